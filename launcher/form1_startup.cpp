@@ -1,0 +1,52 @@
+#include "launcher/form1.h"
+
+#include "launcher/qlpfile/qlpfile.h"
+#include "platform/process.h"
+
+#include <string_view>
+
+using namespace platform;
+
+void Form1::fillprogramlist() {
+    // One sorted pass: a config folder may hold thousands of programs.
+    std::vector<std::string> names;
+    names.reserve(std::size_t(File2.ListCount()));
+    for (int i = 0; i < File2.ListCount(); ++i) names.push_back(qlp::programname(File2.List(i)));
+    List1.AddItems(std::move(names));
+}
+
+void Form1::refreshlistbox() {
+    File2.Refresh();
+    List1.Clear();
+    fillprogramlist();
+}
+
+void Form1::Load() {
+    fillprogramlist();
+    const std::string cmd = process::commandLine();
+    const std::string_view c = cmd;
+    if (c.starts_with("-wex")) {
+        Command8_Click();
+    } else if (c.starts_with("-add ")) {
+        Command3_Click();
+        setWindowState(Minimized);
+    } else if (c.starts_with("-edit ")) {
+        attempt([&] { process::shell("notepad.exe " + cmd.substr(6), process::NormalFocus); });
+        setWindowState(Minimized);
+        process::endProcess();
+    } else if (!cmd.empty()) {
+        configfile = cmd;
+        loadconfig();
+    }
+}
+
+void Form1::List1_Click() {
+    for (int i = 0; i < List1.ListCount(); ++i) {
+        if (List1.Selected(i)) {
+            configfile = List1.List(i) + std::string(qlp::extension);
+            break;
+        }
+    }
+    loadconfig();
+    fillincommandline();
+}

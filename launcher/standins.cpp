@@ -1,0 +1,3 @@
+#include "launcher/standins.h"
+
+void registerstandins() {}

@@ -1,0 +1,506 @@
+#include "platform/controls.h"
+
+#include "platform/dosfs.h"
+#include "platform/failure.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+
+#include <QAbstractListModel>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <climits>
+
+namespace platform {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
+
+QColor resolve(Color c, const QWidget* w) {
+    if (!(c & 0x80000000u)) return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF));
+    const QPalette& p = w->palette();
+    switch (c) {
+    case SystemColor::ButtonFace: return p.color(QPalette::Button);
+    case SystemColor::AppWorkspace: return p.color(QPalette::Dark);
+    case SystemColor::WindowText: return p.color(QPalette::WindowText);
+    default: return p.color(QPalette::Base);
+    }
+}
+
+// Forwards mouse moves over a widget to its control's MouseMove.
+class MouseTap : public QObject {
+public:
+    explicit MouseTap(Control& c) : control_(c) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove && control_.MouseMove && control_.Enabled()) {
+            auto* m = static_cast<QMouseEvent*>(e);
+            int button = 0;
+            if (m->buttons() & Qt::LeftButton) button |= 1;
+            if (m->buttons() & Qt::RightButton) button |= 2;
+            if (m->buttons() & Qt::MiddleButton) button |= 4;
+            int shift = 0;
+            if (m->modifiers() & Qt::ShiftModifier) shift |= 1;
+            if (m->modifiers() & Qt::ControlModifier) shift |= 2;
+            if (m->modifiers() & Qt::AltModifier) shift |= 4;
+            control_.MouseMove(button, shift, toTwips(int(m->position().x())), toTwips(int(m->position().y())));
+        }
+        return false;
+    }
+
+private:
+    Control& control_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(Container& parent, std::string name, QWidget* widget)
+    : name_(std::move(name)), widget_(widget), container_(&parent), tap_(std::make_unique<MouseTap>(*this)) {
+    widget_->setParent(parent.client());
+    widget_->setObjectName(qs(name_));
+    widget_->setMouseTracking(true);
+    widget_->installEventFilter(tap_.get());
+}
+
+Control::~Control() {
+    if (widget_) {
+        widget_->removeEventFilter(tap_.get());
+        delete widget_.data();
+    }
+}
+
+void Control::setContainer(Container& c) {
+    container_ = &c;
+    widget_->setParent(c.client());
+    place();
+    widget_->setVisible(visible_);
+}
+
+void Control::setHeight(double v) { Move(left_, top_, width_, v); }
+
+void Control::Move(double left, double top, double width, double height) {
+    if (width < 0 || height < 0) throw Failure("invalid property value");
+    left_ = left, top_ = top, width_ = width, height_ = height;
+    place();
+}
+
+void Control::place() {
+    const int x = toPixels(left_), y = toPixels(top_);
+    widget_->setGeometry(x, y, toPixels(left_ + width_) - x, toPixels(top_ + height_) - y);
+    placed();
+}
+
+void Control::setVisible(bool v) {
+    visible_ = v;
+    widget_->setVisible(v);
+}
+
+bool Control::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
+void Control::setEnabled(bool e) { widget_->setEnabled(e); }
+
+void Control::setFont(const Font& f) {
+    QFont font(qs(f.family));
+    font.setPointSizeF(f.points);
+    font.setBold(f.bold);
+    widget_->setFont(font);
+}
+
+void Control::setForeColor(Color c) {
+    QPalette p = widget_->palette();
+    p.setColor(QPalette::WindowText, resolve(c, widget_));
+    p.setColor(QPalette::Text, resolve(c, widget_));
+    widget_->setPalette(p);
+}
+
+void Control::setBackColor(Color c) {
+    QPalette p = widget_->palette();
+    p.setColor(QPalette::Window, resolve(c, widget_));
+    p.setColor(QPalette::Base, resolve(c, widget_));
+    widget_->setPalette(p);
+    widget_->setAutoFillBackground(true);
+}
+
+void Control::SetFocus() {
+    if (!widget_->isEnabled()) throw Failure("invalid procedure call");
+    widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::setTabIndex(int order) { tabIndex_ = order; }
+
+void Control::copyBase(const Control& from) {
+    widget_->setFont(from.widget_->font());
+    widget_->setPalette(from.widget_->palette());
+    widget_->setAutoFillBackground(from.widget_->autoFillBackground());
+    widget_->setEnabled(from.Enabled());
+    Move(from.left_, from.top_, from.width_, from.height_);
+    setVisible(false);
+}
+
+// ---------------------------------------------------------------- CommandButton
+
+namespace {
+// Buttons wrap a long caption onto a second line, as the classic buttons did; a plain
+// QPushButton never wraps, so the caption is a label inside it.
+QLabel* captionOf(QWidget* button) { return button->findChild<QLabel*>(QStringLiteral("caption")); }
+
+QString mnemonicHtml(const QString& caption) {
+    QString out;
+    for (int i = 0; i < caption.size(); ++i) {
+        const QChar c = caption[i];
+        if (c == QLatin1Char('&') && i + 1 < caption.size()) {
+            const QChar n = caption[++i];
+            out += n == QLatin1Char('&') ? QStringLiteral("&amp;") : QStringLiteral("<u>") + QString(n).toHtmlEscaped() + QStringLiteral("</u>");
+        } else {
+            out += QString(c).toHtmlEscaped();
+        }
+    }
+    return out;
+}
+} // namespace
+
+CommandButton::CommandButton(Container& parent, std::string name) : Control(parent, std::move(name), new QPushButton) {
+    auto* b = static_cast<QPushButton*>(widget());
+    b->setAutoDefault(false);
+    auto* text = new QLabel(b);
+    text->setObjectName(QStringLiteral("caption"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::RichText);
+    text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(b);
+    layout->setContentsMargins(3, 2, 3, 2);
+    layout->addWidget(text);
+    shortcut_ = new QShortcut(b);
+    shortcut_->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut_, &QShortcut::activated, [this] { click(); });
+    QObject::connect(b, &QPushButton::clicked, [this] {
+        if (Click) Click();
+    });
+}
+std::string CommandButton::Caption() const { return caption_; }
+void CommandButton::setCaption(const std::string& c) {
+    caption_ = c;
+    const QString q = qs(c);
+    captionOf(widget())->setText(mnemonicHtml(q));
+    shortcut_->setKey(QKeySequence::mnemonic(q));
+}
+void CommandButton::click() {
+    if (Enabled() && Visible()) static_cast<QPushButton*>(widget())->click();
+}
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(Container& parent, std::string name) : Control(parent, std::move(name), new QCheckBox) {
+    QObject::connect(static_cast<QCheckBox*>(widget()), &QCheckBox::toggled, [this](bool) {
+        if (Click) Click();
+    });
+}
+std::string CheckBox::Caption() const { return ss(static_cast<QCheckBox*>(widget())->text()); }
+void CheckBox::setCaption(const std::string& c) { static_cast<QCheckBox*>(widget())->setText(qs(c)); }
+int CheckBox::Value() const { return static_cast<QCheckBox*>(widget())->isChecked() ? 1 : 0; }
+void CheckBox::setValue(int v) {
+    if (v != 0 && v != 1) throw Failure("invalid property value");
+    static_cast<QCheckBox*>(widget())->setChecked(v == 1);
+}
+void CheckBox::copyFrom(const CheckBox& o) {
+    copyBase(o);
+    setCaption(o.Caption());
+    const QSignalBlocker quiet(widget());
+    static_cast<QCheckBox*>(widget())->setChecked(o.Value() == 1);
+}
+
+// ---------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(Container& parent, std::string name) : Control(parent, std::move(name), new QRadioButton) {
+    QObject::connect(static_cast<QRadioButton*>(widget()), &QRadioButton::toggled, [this](bool on) {
+        if (on && Click) Click();
+    });
+}
+std::string OptionButton::Caption() const { return ss(static_cast<QRadioButton*>(widget())->text()); }
+void OptionButton::setCaption(const std::string& c) { static_cast<QRadioButton*>(widget())->setText(qs(c)); }
+bool OptionButton::Value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
+void OptionButton::setValue(bool v) {
+    auto* r = static_cast<QRadioButton*>(widget());
+    if (v) {
+        r->setChecked(true);
+        return;
+    }
+    // Qt keeps the chosen button of a group chosen; code may still clear it.
+    r->setAutoExclusive(false);
+    r->setChecked(false);
+    r->setAutoExclusive(true);
+}
+void OptionButton::copyFrom(const OptionButton& o) {
+    copyBase(o);
+    setCaption(o.Caption());
+    if (o.Value()) {
+        const QSignalBlocker quiet(widget());
+        setValue(true);
+    }
+}
+
+// ---------------------------------------------------------------- Frame
+
+Frame::Frame(Container& parent, std::string name) : Control(parent, std::move(name), new QGroupBox) {}
+std::string Frame::Caption() const { return ss(static_cast<QGroupBox*>(widget())->title()); }
+void Frame::setCaption(const std::string& c) { static_cast<QGroupBox*>(widget())->setTitle(qs(c)); }
+void Frame::copyFrom(const Frame& o) {
+    copyBase(o);
+    setCaption(o.Caption());
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(Container& parent, std::string name) : Control(parent, std::move(name), new QLabel) {
+    auto* l = static_cast<QLabel*>(widget());
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+void Label::placed() {
+    // A label one line high shows its line whole rather than wrapping it out of sight.
+    auto* l = static_cast<QLabel*>(widget());
+    l->setWordWrap(l->height() >= 2 * l->fontMetrics().lineSpacing());
+}
+
+void Label::setCaption(const std::string& c) {
+    caption_ = c;
+    QString shown = qs(c);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    static_cast<QLabel*>(widget())->setText(shown);
+}
+void Label::setAlignment(Alignment a) {
+    const Qt::Alignment h = a == Alignment::Right ? Qt::AlignRight : a == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    static_cast<QLabel*>(widget())->setAlignment(h | Qt::AlignTop);
+}
+void Label::setTransparent(bool t) { widget()->setAutoFillBackground(!t); }
+void Label::copyFrom(const Label& o) {
+    copyBase(o);
+    static_cast<QLabel*>(widget())->setAlignment(static_cast<QLabel*>(o.widget())->alignment());
+    setCaption(o.Caption());
+}
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(Container& parent, std::string name) : Control(parent, std::move(name), new QLineEdit) {
+    auto* e = static_cast<QLineEdit*>(widget());
+    e->setMaxLength(INT_MAX);
+    QObject::connect(e, &QLineEdit::textChanged, [this](const QString&) {
+        if (Change) Change();
+    });
+}
+std::string TextBox::Text() const { return ss(static_cast<QLineEdit*>(widget())->text()); }
+void TextBox::setText(const std::string& t) { static_cast<QLineEdit*>(widget())->setText(qs(t)); }
+bool TextBox::Locked() const { return static_cast<QLineEdit*>(widget())->isReadOnly(); }
+void TextBox::setLocked(bool l) { static_cast<QLineEdit*>(widget())->setReadOnly(l); }
+void TextBox::copyFrom(const TextBox& o) {
+    copyBase(o);
+    setLocked(o.Locked());
+    const QSignalBlocker quiet(widget());
+    setText(o.Text());
+}
+
+// ---------------------------------------------------------------- ListBox
+
+namespace {
+class ItemsModel : public QAbstractListModel {
+public:
+    std::vector<std::string> items;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(items.size()); }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(items.size())) return {};
+        return qs(items[std::size_t(index.row())]);
+    }
+    void insertAt(std::size_t at, std::string item) {
+        beginInsertRows({}, int(at), int(at));
+        items.insert(items.begin() + long(at), std::move(item));
+        endInsertRows();
+    }
+    void replace(std::vector<std::string> all) {
+        beginResetModel();
+        items = std::move(all);
+        endResetModel();
+    }
+};
+} // namespace
+
+struct ListBox::Impl {
+    ItemsModel model;
+    QListView* view = nullptr;
+    bool quiet = false;      // clearing and adding raise no Click
+    unsigned changes = 0;    // selection changes so far
+    unsigned atPress = 0;    // the count when the last mouse press began
+    std::unique_ptr<QObject> pressTap;
+};
+
+namespace {
+class PressTap : public QObject {
+public:
+    explicit PressTap(std::function<void()> f) : f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress) f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+} // namespace
+
+ListBox::ListBox(Container& parent, std::string name, bool sorted)
+    : Control(parent, std::move(name), new QListView), d_(std::make_unique<Impl>()), sorted_(sorted) {
+    d_->view = static_cast<QListView*>(widget());
+    d_->view->setModel(&d_->model);
+    d_->view->setSelectionMode(QAbstractItemView::SingleSelection);
+    d_->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    d_->view->setUniformItemSizes(true);
+    d_->view->viewport()->setMouseTracking(true);
+    QObject::connect(d_->view->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
+        ++d_->changes;
+        if (!d_->quiet && Click) Click();
+    });
+    d_->pressTap = std::make_unique<PressTap>([this] { d_->atPress = d_->changes; });
+    d_->view->viewport()->installEventFilter(d_->pressTap.get());
+    // A click on the item that is already selected changes no selection but is a click all the same.
+    QObject::connect(d_->view, &QListView::clicked, [this](const QModelIndex& index) {
+        if (d_->changes == d_->atPress && index.isValid() && index.row() == ListIndex() && Click) Click();
+    });
+    QObject::connect(d_->view, &QListView::doubleClicked, [this](const QModelIndex&) {
+        if (DblClick) DblClick();
+    });
+}
+
+ListBox::~ListBox() {
+    if (widget()) d_->view->viewport()->removeEventFilter(d_->pressTap.get());
+}
+
+void ListBox::AddItem(const std::string& item) {
+    d_->quiet = true;
+    auto& v = d_->model.items;
+    const auto at = sorted_ ? std::upper_bound(v.begin(), v.end(), item,
+                                               [](const std::string& a, const std::string& b) { return text::listLess(a, b); })
+                            : v.end();
+    d_->model.insertAt(std::size_t(at - v.begin()), item);
+    d_->quiet = false;
+}
+
+void ListBox::AddItems(std::vector<std::string> items) {
+    if (sorted_) {
+        auto& v = d_->model.items;
+        items.insert(items.end(), v.begin(), v.end());
+        std::stable_sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) { return text::listLess(a, b); });
+    } else {
+        items.insert(items.begin(), d_->model.items.begin(), d_->model.items.end());
+    }
+    setItems(std::move(items));
+}
+
+void ListBox::setItems(std::vector<std::string> items) {
+    d_->quiet = true;
+    d_->view->selectionModel()->clear();
+    d_->model.replace(std::move(items));
+    d_->quiet = false;
+}
+
+void ListBox::Clear() { setItems({}); }
+int ListBox::ListCount() const { return int(d_->model.items.size()); }
+
+std::string ListBox::List(int index) const {
+    if (index < 0 || index >= ListCount()) return {};
+    return d_->model.items[std::size_t(index)];
+}
+
+int ListBox::ListIndex() const {
+    const QModelIndexList rows = d_->view->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ListBox::setListIndex(int index) {
+    if (index < -1 || index >= ListCount()) throw Failure("invalid property value");
+    if (index == -1) {
+        d_->view->selectionModel()->clearSelection();
+        return;
+    }
+    const QModelIndex i = d_->model.index(index);
+    d_->view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    d_->view->scrollTo(i);
+}
+
+bool ListBox::Selected(int index) const { return index >= 0 && index == ListIndex(); }
+std::string ListBox::Text() const { return List(ListIndex()); }
+
+// ---------------------------------------------------------------- FileListBox
+
+FileListBox::FileListBox(Container& parent, std::string name) : ListBox(parent, std::move(name), false) {
+    path_ = fs::curDir();
+}
+
+void FileListBox::setPath(const std::string& dosPath) {
+    const std::string full = fs::fullPath(dosPath);
+    setItems(fs::listFiles(full, pattern_));
+    // Keep the path as it was given, as the classic list did, less a closing "\" below a root.
+    path_ = dosPath;
+    if (path_.size() > 3 && (path_.back() == '\\' || path_.back() == '/')) path_.pop_back();
+    if (!fs::isAbsoluteDosPath(path_)) path_ = full;
+}
+
+void FileListBox::setPattern(const std::string& pattern) {
+    pattern_ = pattern;
+    try {
+        setItems(fs::listFiles(fs::fullPath(path_), pattern_));
+    } catch (const Failure&) {
+        setItems({});
+    }
+}
+
+std::string FileListBox::FileName() const { return Text(); }
+
+void FileListBox::Refresh() { setItems(fs::listFiles(fs::fullPath(path_), pattern_)); }
+
+// ---------------------------------------------------------------- Image, PictureBox
+
+Image::Image(Container& parent, std::string name) : Control(parent, std::move(name), new QLabel) {
+    static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Image::setPicture(const Picture& p) {
+    picture_ = p;
+    static_cast<QLabel*>(widget())->setPixmap(p.pixmap());
+    if (!stretch_ && !p.empty()) Move(Left(), Top(), toTwips(p.pixelWidth()), toTwips(p.pixelHeight()));
+}
+
+void Image::setStretch(bool s) {
+    stretch_ = s;
+    static_cast<QLabel*>(widget())->setScaledContents(s);
+}
+
+PictureBox::PictureBox(Container& parent, std::string name) : Control(parent, std::move(name), new QLabel) {
+    static_cast<QLabel*>(widget())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureBox::setPicture(const Picture& p) {
+    picture_ = p;
+    static_cast<QLabel*>(widget())->setPixmap(p.pixmap());
+    setAutoSize(autoSize_);
+}
+
+void PictureBox::setAutoSize(bool a) {
+    autoSize_ = a;
+    if (a && !picture_.empty()) Move(Left(), Top(), toTwips(picture_.pixelWidth()), toTwips(picture_.pixelHeight()));
+}
+
+} // namespace platform

@@ -1,0 +1,48 @@
+#include "platform/desktop.h"
+
+#include "platform/dosfs.h"
+#include "platform/failure.h"
+#include "platform/process.h"
+
+#include <cstdlib>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+std::string onPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string rest = path ? path : "/usr/bin:/bin";
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        std::size_t colon = rest.find(':', start);
+        if (colon == std::string::npos) colon = rest.size();
+        const std::string candidate = rest.substr(start, colon - start) + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+        start = colon + 1;
+    }
+    return {};
+}
+} // namespace
+
+std::vector<std::string> desktopEditors() {
+    return {"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "pluma", "xed", "featherpad", "leafpad", "xdg-open"};
+}
+
+bool openInEditor(const std::string& hostPath) {
+    for (const auto& editor : desktopEditors()) {
+        const std::string program = onPath(editor);
+        if (program.empty()) continue;
+        try {
+            process::spawn(process::Launch{program, {hostPath}, {}, process::NormalFocus});
+            return true;
+        } catch (const Failure&) {
+        }
+    }
+    return false;
+}
+
+void registerEditorStandIn() {
+    process::setStandIn("notepad", [](const std::string& tail) { return openInEditor(fs::toHost(tail)); });
+}
+
+} // namespace platform

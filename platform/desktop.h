@@ -1,0 +1,16 @@
+#pragma once
+// What the desktop offers in place of programs a Windows machine had.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The desktop's graphical text editors, tried in this order; the first found opens the file.
+std::vector<std::string> desktopEditors();
+// Opens a host file in the desktop's text editor; false when none could start.
+bool openInEditor(const std::string& hostPath);
+// Makes "notepad.exe" open the desktop's text editor where no such program exists; the whole
+// rest of the line is one file name, blanks included.
+void registerEditorStandIn();
+
+} // namespace platform

@@ -1,0 +1,223 @@
+#include "platform/form.h"
+
+#include "platform/failure.h"
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace platform {
+
+// The Qt window of a form; it hands the window's own events to the form.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& f, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(f) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        form_.CloseBox();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            form_.enterPressed();
+            return;
+        }
+        if (e->key() == Qt::Key_Escape) return; // no cancel buttons here
+        QWidget::keyPressEvent(e);
+    }
+    void changeEvent(QEvent* e) override {
+        QWidget::changeEvent(e);
+        if (e->type() == QEvent::WindowStateChange) form_.windowStateChanged();
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        form_.windowMoved(pos().x(), pos().y());
+    }
+
+private:
+    Form& form_;
+};
+
+namespace {
+constexpr int borderPx = 3;
+int captionPx(Form::Border b) {
+    switch (b) {
+    case Form::Border::None: return 0;
+    case Form::Border::FixedToolWindow: return 15;
+    default: return 21;
+    }
+}
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+} // namespace
+
+Form::Form(std::string name, const Design& design) : name_(std::move(name)), design_(design) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if (design.border != Border::None) flags |= Qt::WindowTitleHint;
+    else flags |= Qt::FramelessWindowHint;
+    if (design.controlBox && design.border != Border::None) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (design.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+    // A window left out of the taskbar is a tool window to the window manager.
+    if (!design.showInTaskbar || design.border == Border::FixedToolWindow) flags |= Qt::Tool;
+    window_ = std::make_unique<FormWindow>(*this, flags);
+    window_->setObjectName(qs(name_));
+    window_->setWindowTitle(qs(design.caption));
+    width_ = design.innerWidth + ncWidth();
+    height_ = design.innerHeight + ncHeight();
+    applyGeometry();
+}
+
+Form::~Form() = default;
+
+QWidget* Form::client() const { return window_.get(); }
+
+double Form::ncWidth() const { return design_.border == Border::None ? 0 : toTwips(2 * borderPx); }
+double Form::ncHeight() const {
+    return design_.border == Border::None ? 0 : toTwips(2 * borderPx + captionPx(design_.border));
+}
+
+std::string Form::Caption() const { return window_->windowTitle().toUtf8().toStdString(); }
+void Form::setCaption(const std::string& c) { window_->setWindowTitle(qs(c)); }
+
+void Form::setIcon(const Picture& p) {
+    icon_ = p;
+    window_->setWindowIcon(QIcon(p.pixmap()));
+}
+
+void Form::setPicture(const Picture& p) {
+    if (!background_) background_ = new QLabel(window_.get());
+    auto* l = static_cast<QLabel*>(background_);
+    l->setPixmap(p.pixmap());
+    l->setGeometry(0, 0, p.pixelWidth(), p.pixelHeight());
+    l->lower();
+    l->show();
+}
+
+long Form::hWnd() const { return long(window_->winId()); }
+
+int Form::WindowState() const {
+    if (window_->isVisible()) return window_->isMinimized() ? Minimized : window_->isMaximized() ? Maximized : Normal;
+    return requestedState_;
+}
+
+void Form::setWindowState(int state) {
+    requestedState_ = state;
+    if (!window_->isVisible()) return;
+    if (state == Minimized) window_->showMinimized();
+    else if (state == Maximized) window_->showMaximized();
+    else window_->showNormal();
+}
+
+void Form::applyGeometry() {
+    const int x = toPixels(left_), y = toPixels(top_);
+    const int w = std::max(0, toPixels(left_ + width_ - ncWidth()) - x);
+    const int h = std::max(0, toPixels(top_ + height_ - ncHeight()) - y);
+    window_->setFixedSize(w, h);
+    window_->move(x, y);
+}
+
+void Form::windowMoved(int x, int y) {
+    // Our own moves land on the rounded place; only a move by the user changes Left and Top.
+    if (x != toPixels(left_)) left_ = toTwips(x);
+    if (y != toPixels(top_)) top_ = toTwips(y);
+}
+
+void Form::setHeight(double v) {
+    if (WindowState() != Normal) throw Failure("can't move or size a minimized or maximized window");
+    if (v < 0) throw Failure("invalid property value");
+    height_ = v;
+    applyGeometry();
+    Resize();
+}
+
+void Form::Move(double left, double top) {
+    if (WindowState() != Normal) throw Failure("can't move or size a minimized or maximized window");
+    left_ = left, top_ = top;
+    applyGeometry();
+}
+
+void Form::centre() { Move((Screen::Width() - width_) / 2, (Screen::Height() - height_) / 2); }
+
+void Form::windowStateChanged() {
+    const int now = WindowState();
+    if (now == lastState_) return;
+    lastState_ = now;
+    Resize();
+}
+
+void Form::enterPressed() {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* b = qobject_cast<QPushButton*>(focus); b && b->window() == window_.get() && b->isEnabled()) {
+        b->click();
+        return;
+    }
+    if (default_) default_->click();
+}
+
+bool Form::Visible() const { return window_->isVisible(); }
+
+void Form::setTabOrder(const std::vector<Control*>& order) {
+    tabOrder_ = order;
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+}
+
+void Form::Show(int modal) {
+    if (unloaded_) return;
+    hiddenByCode_ = false;
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        Resize();
+        if (unloaded_) return;
+    }
+    if (modal) window_->setWindowModality(Qt::ApplicationModal);
+    if (requestedState_ == Minimized) window_->showMinimized();
+    else window_->show();
+    lastState_ = WindowState();
+    window_->raise();
+    window_->activateWindow();
+    for (Control* c : tabOrder_) {
+        if (c->Enabled() && c->Visible()) {
+            c->widget()->setFocus(Qt::TabFocusReason);
+            break;
+        }
+    }
+    if (!modal || inModal_) return;
+    QEventLoop loop;
+    inModal_ = true;
+    quitModal_ = [&loop] { loop.quit(); };
+    loop.exec();
+}
+
+void Form::Hide() {
+    hiddenByCode_ = true;
+    window_->hide();
+}
+
+void Form::Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    window_->hide();
+    if (quitModal_) quitModal_();
+    quitModal_ = nullptr;
+    if (onUnload_) onUnload_();
+    disposeLater(this);
+}
+
+void disposeLater(Form* form) {
+    // deleteLater runs only when control returns to the loop that was running at this call,
+    // so a handler of the form itself finishes first.
+    auto* holder = new QObject;
+    QObject::connect(holder, &QObject::destroyed, [form] { delete form; });
+    holder->deleteLater();
+}
+
+} // namespace platform

@@ -1,0 +1,130 @@
+#pragma once
+// Forms: top-level windows with design data, the classic lifecycle (load, show modeless or
+// modal, hide, unload) and outer sizes in twips. Left, Top, Width and Height are the outer
+// window with title bar and borders; ScaleHeight is the inner height. Setting Height runs
+// Resize before it returns; Resize also runs at the first show, minimise and restore.
+#include "platform/controls.h"
+#include "platform/picture.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+class FormWindow;
+
+class Form : public Container {
+public:
+    enum class Border { None, FixedSingle, FixedDialog, FixedToolWindow };
+    struct Design {
+        std::string caption;
+        Border border = Border::FixedSingle;
+        double innerWidth = 4800, innerHeight = 3600; // twips
+        bool minButton = false, maxButton = false, controlBox = true, showInTaskbar = true;
+    };
+    enum State { Normal = 0, Minimized = 1, Maximized = 2 };
+
+    Form(std::string name, const Design& design);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    QWidget* client() const override;
+    const std::string& Name() const { return name_; }
+
+    std::string Caption() const;
+    void setCaption(const std::string& c);
+    const Picture& Icon() const { return icon_; }
+    void setIcon(const Picture& p);
+    void setPicture(const Picture& p); // drawn at its own size at the top left corner
+    long hWnd() const;
+
+    int WindowState() const;
+    void setWindowState(int state);
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    double ScaleWidth() const { return width_ - ncWidth(); }
+    double ScaleHeight() const { return std::max(0.0, height_ - ncHeight()); }
+    void setLeft(double v) { Move(v, top_); }
+    void setTop(double v) { Move(left_, v); }
+    void setHeight(double v);
+    void Move(double left, double top);
+    // Centres the window on the screen, keeping its size.
+    void centre();
+
+    bool Visible() const;
+    bool Loaded() const { return !unloaded_; }
+    // True after Hide() until the next Show(): a start-up form hidden by its Load stays hidden.
+    bool HiddenByCode() const { return hiddenByCode_; }
+    void Show(int modal = 0);
+    void Hide();
+    void Unload();
+
+    void setDefaultButton(CommandButton* b) { default_ = b; }
+    // The focus order; the first enabled control takes the focus when the form shows.
+    void setTabOrder(const std::vector<Control*>& order);
+
+    // Events for the form's own code.
+    virtual void Load() {}
+    virtual void Resize() {}
+    // The close box of the title bar; unloading is what it does unless a form says otherwise.
+    virtual void CloseBox() { Unload(); }
+
+    // Called once when the form unloads (the accessor forgets it then).
+    void onUnload(std::function<void()> f) { onUnload_ = std::move(f); }
+
+private:
+    friend class FormWindow;
+    double ncWidth() const;
+    double ncHeight() const;
+    void applyGeometry();
+    void windowMoved(int x, int y);
+    void windowStateChanged();
+    void enterPressed();
+
+    std::string name_;
+    Design design_;
+    std::unique_ptr<FormWindow> window_;
+    QWidget* background_ = nullptr;
+    Picture icon_;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int requestedState_ = Normal;
+    int lastState_ = Normal;
+    bool shownOnce_ = false;
+    bool unloaded_ = false;
+    bool inModal_ = false;
+    bool hiddenByCode_ = false;
+    std::function<void()> quitModal_;
+    CommandButton* default_ = nullptr;
+    std::vector<Control*> tabOrder_;
+    std::function<void()> onUnload_;
+};
+
+// The accessor of a form: touching it loads the form (running Load) when it isn't loaded.
+template <class T> class FormSlot {
+public:
+    T& operator()() {
+        if (!form_) {
+            form_ = new T();
+            form_->onUnload([this] { form_ = nullptr; });
+            form_->Load();
+        }
+        return *form_;
+    }
+    bool loaded() const { return form_ != nullptr; }
+    T* peek() const { return form_; }
+
+private:
+    T* form_ = nullptr;
+};
+
+// Deletes an unloaded form once control is back in the event loop, so a form can unload
+// itself from its own handler.
+void disposeLater(Form* form);
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+// Orvalin's embedded pictures and icons, our own drawings (tools/draw_pictures.py).
+namespace resources {
+// Makes the embedded files reachable; a static library must register them by hand.
+void init();
+inline constexpr const char* background = ":/background.bmp";
+inline constexpr const char* defaultpicture = ":/default.bmp";
+inline constexpr const char* aboutband = ":/aboutband.bmp";
+inline constexpr const char* wizardstrip = ":/wizardstrip.bmp";
+inline constexpr const char* icon = ":/orvalin.png";
+inline constexpr const char* trayicon = ":/tray.png";
+inline constexpr const char* foldericon = ":/folder.png";
+} // namespace resources

@@ -1,0 +1,59 @@
+#include "tests/support.h"
+
+#include "launcher/form1.h"
+#include "platform/dosfs.h"
+#include "platform/screen.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace testsupport {
+
+void writeFile(const std::string& hostPath, const std::string& bytes) {
+    std::filesystem::create_directories(std::filesystem::path(hostPath).parent_path());
+    std::ofstream out(hostPath, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string readFile(const std::string& hostPath) {
+    std::ifstream in(hostPath, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void DriveTest::SetUp() {
+    char templ[] = "/tmp/orvalin-test-XXXXXX";
+    root = ::mkdtemp(templ);
+    ASSERT_EQ(::chdir(root.c_str()), 0);
+    platform::fs::setDriveMap({{'C', root}});
+    platform::process::setSpawner([this](const platform::process::Launch& l) {
+        spawned.push_back(l);
+        return long(spawned.size());
+    });
+    platform::process::setArguments(0, nullptr);
+}
+
+void DriveTest::TearDown() {
+    form1unload();
+    platform::Screen::setMousePointer(platform::Screen::Default);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    platform::process::setSpawner({});
+    ::chdir("/");
+    std::filesystem::remove_all(root);
+}
+
+std::string DriveTest::host(const std::string& relative) const { return root + "/" + relative; }
+
+void DriveTest::writeLines(const std::string& relative, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& l : lines) bytes += l + "\r\n";
+    writeFile(host(relative), bytes);
+}
+
+} // namespace testsupport
