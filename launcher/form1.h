@@ -8,6 +8,7 @@
 //   form1_launch.cpp     "&Launch"
 //   form1_commands.cpp   Resize and the other command buttons
 //   form1_cartridge.cpp  the cartridge pick and the two folder selector openers
+//   form1_addprogram.cpp "Add &Program...", which opens the wizard
 #include "platform/controlarray.h"
 #include "platform/controls.h"
 #include "platform/form.h"

@@ -7,7 +7,6 @@ using namespace platform;
 void Form1::Resize() {}
 void Form1::CloseBox() { process::endProcess(); }
 void Form1::Command2_Click() { process::endProcess(); }
-void Form1::Command3_Click() {}
 void Form1::Command4_Click() {}
 void Form1::Command5_Click() {}
 void Form1::Command6_Click() {}

@@ -1,0 +1,3 @@
+#include "launcher/form1.h"
+
+void Form1::Command3_Click() {}
