@@ -1,0 +1,116 @@
+#include "launcher/form1.h"
+#include "platform/dosfs.h"
+#include "platform/screen.h"
+#include "tests/support.h"
+
+#include <QListView>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+using namespace platform;
+
+namespace {
+struct Ended {};
+
+void startWith(const std::string& commandLine) {
+    std::string arg = commandLine;
+    char name[] = "orvalin";
+    char* argv[] = {name, arg.data(), nullptr};
+    process::setArguments(commandLine.empty() ? 1 : 2, argv);
+}
+} // namespace
+
+class Startup : public testsupport::DriveTest {};
+
+TEST_F(Startup, ListsProgramNamesSortedAndLoadsNothing) {
+    for (const char* name : {"zork.qlp", "Arkanoid.qlp", "b-side.QLP", ".qlp", "notes.txt"}) writeLines(name, {"x"});
+    Form1& f = form1();
+    std::vector<std::string> names;
+    for (int i = 0; i < f.List1.ListCount(); ++i) names.push_back(f.List1.List(i));
+    // ".qlp" is a hidden file here, so an empty program name is not listed.
+    EXPECT_EQ(names, (std::vector<std::string>{"Arkanoid", "b-side", "zork"}));
+    EXPECT_EQ(f.List1.ListIndex(), -1);
+    EXPECT_EQ(f.Caption(), "Orvalin");
+    EXPECT_FALSE(f.Command1.Enabled());
+    EXPECT_FALSE(f.Command5.Enabled());
+    EXPECT_FALSE(f.Command6.Enabled());
+}
+
+TEST_F(Startup, AQlpFileNameOnTheCommandLineIsLoadedButNotComposed) {
+    writeLines("my.qlp", {"c:\\games\\my.exe", "c:\\games", "*.zip", "check /x", "X"});
+    startWith("my.qlp");
+    Form1& f = form1();
+    EXPECT_EQ(f.configfile, "my.qlp");
+    EXPECT_EQ(f.Caption(), "Orvalin - My");
+    EXPECT_EQ(f.Text1.Text(), "c:\\games\\my.exe");
+    EXPECT_EQ(f.programlocation, "c:\\games\\my.exe");
+    EXPECT_EQ(f.entrycount, 1);
+    EXPECT_TRUE(f.Command1.Enabled());
+    EXPECT_EQ(f.Text3.Text(), "");
+}
+
+TEST_F(Startup, SwitchesAreExactAndCaseSensitive) {
+    // Without the blank, or in another case, a switch is a file name like any other.
+    for (const char* line : {"-add", "-EDIT x", "\"my.qlp\""}) {
+        startWith(line);
+        Form1& f = form1();
+        EXPECT_EQ(f.configfile, line);
+        EXPECT_EQ(Screen::MousePointer(), Screen::Default);
+        form1unload();
+    }
+}
+
+TEST_F(Startup, EditRunsTheEditorOnTheRestAndEnds) {
+    startWith("-edit my file.qlp");
+    process::setEndHandler([] { throw Ended{}; });
+    std::string edited;
+    process::setStandIn("notepad", [&](const std::string& tail) {
+        edited = tail;
+        return true;
+    });
+    EXPECT_THROW(form1(), Ended);
+    EXPECT_EQ(edited, "my file.qlp");
+    process::setEndHandler({});
+}
+
+TEST_F(Startup, AClickOnAProgramNameLoadsThatFile) {
+    writeLines("Space Game.qlp", {"c:\\space\\sg.exe", "", ""});
+    writeLines("other.qlp", {"c:\\other.exe", "", ""});
+    Form1& f = form1();
+    f.Show();
+    QListView* list = f.client()->findChild<QListView*>("List1");
+    ASSERT_NE(list, nullptr);
+    const QModelIndex item = list->model()->index(1, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    EXPECT_EQ(f.configfile, "Space Game.qlp");
+    EXPECT_EQ(f.Caption(), "Orvalin - Space Game");
+    EXPECT_EQ(f.Text1.Text(), "c:\\space\\sg.exe");
+
+    // A second click on the same name reads the file again.
+    writeLines("Space Game.qlp", {"c:\\space\\new.exe", "", ""});
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    EXPECT_EQ(f.Text1.Text(), "c:\\space\\new.exe");
+
+    QTest::keyClick(list, Qt::Key_Up); // the keyboard moves the selection and loads too
+    EXPECT_EQ(f.Caption(), "Orvalin - Other");
+}
+
+TEST(StartupBinary, EditOpensTheEditorAndEnds) {
+    const auto dir = std::filesystem::temp_directory_path() / ("orvalin-edit-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "bin");
+    const std::string editor = (dir / "bin" / "notepad").string();
+    testsupport::writeFile(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + (dir / "args").string() + "\"\n");
+    ::chmod(editor.c_str(), 0755);
+    const std::string cmd = "cd '" + dir.string() + "' && PATH='" + (dir / "bin").string() +
+                            ":/usr/bin:/bin' ORVALIN_DRIVES='C=/' QT_QPA_PLATFORM=offscreen timeout 20 " ORVALIN_BINARY
+                            " '-edit a.qlp'";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 0);
+    for (int i = 0; i < 200 && !std::filesystem::exists(dir / "args"); ++i) ::usleep(10000);
+    EXPECT_EQ(testsupport::readFile((dir / "args").string()), "a.qlp|");
+    std::filesystem::remove_all(dir);
+}
