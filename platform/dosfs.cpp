@@ -192,7 +192,7 @@ void useEnvironmentDriveMap() {
             const std::size_t semi = s.find(';');
             std::string_view item = s.substr(0, semi);
             if (item.size() >= 3 && item[1] == '=' && std::isalpha((unsigned char)item[0]))
-                map[upper(item[0])] = std::string(item.substr(2));
+                map[upper(item[0])].assign(item.data() + 2, item.size() - 2);
             if (semi == std::string_view::npos) break;
             s.remove_prefix(semi + 1);
         }
