@@ -26,12 +26,14 @@ void startWith(const std::string& commandLine) {
 class Startup : public testsupport::DriveTest {};
 
 TEST_F(Startup, ListsProgramNamesSortedAndLoadsNothing) {
-    for (const char* name : {"zork.qlp", "Arkanoid.qlp", "b-side.QLP", ".qlp", "notes.txt"}) writeLines(name, {"x"});
+    for (const char* name : {"zork.qlp", "Arkanoid.qlp", "b-side.QLP", ".qlp", "notes.txt", "caf\xE9.qlp"})
+        writeLines(name, {"x"});
     Form1& f = form1();
     std::vector<std::string> names;
     for (int i = 0; i < f.List1.ListCount(); ++i) names.push_back(f.List1.List(i));
     // ".qlp" is a hidden file here, so an empty program name is not listed.
-    EXPECT_EQ(names, (std::vector<std::string>{"Arkanoid", "b-side", "zork"}));
+    // A name from Windows that is not UTF-8 is shown as Windows-1252.
+    EXPECT_EQ(names, (std::vector<std::string>{"Arkanoid", "b-side", "caf\xC3\xA9", "zork"}));
     EXPECT_EQ(f.List1.ListIndex(), -1);
     EXPECT_EQ(f.Caption(), "Orvalin");
     EXPECT_FALSE(f.Command1.Enabled());
