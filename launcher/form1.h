@@ -55,10 +55,16 @@ public:
     // ---- the option panel ----
     int checkcount = 0, optioncount = 0, textcount = 0, framecount = 0;
     int firstinframe = 0;
+    // Each control's own switch, used when the entries are not in the wizard's order and the
+    // controls cannot be paired with the switches by position (form1_compose.cpp).
+    std::array<std::string, 501> checkswitch, optionswitch, textswitch;
+    bool byposition = true;
 
     // ---- public procedures ----
     void fillincommandline();
     void refreshlistbox();
+    // Adds the program names of File2's files to List1 (start-up and the config folder selector).
+    void fillprogramlist();
 
     // ---- events ----
     void Load() override;
@@ -87,9 +93,6 @@ public:
     void panelreset();
     void panelbuild();
     void heightfit();
-
-private:
-    void fillprogramlist();
 };
 
 // The main window, loaded on first use.
