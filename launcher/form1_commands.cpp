@@ -1,14 +1,62 @@
+#include "launcher/aboutbox.h"
 #include "launcher/form1.h"
 
+#include "platform/dosfs.h"
+#include "platform/failure.h"
 #include "platform/process.h"
+#include "platform/screen.h"
+
+#include <algorithm>
 
 using namespace platform;
 
-void Form1::Resize() {}
+namespace {
+// What the window's height holds besides the two lists: the space above them, the title bar and
+// the borders.
+constexpr double listmargin = 3000;
+
+// The config folder with its closing "\", which a root folder such as "C:\" has already.
+std::string configfolderpath(const Form1& f) {
+    std::string path = f.File2.Path();
+    if (path.empty() || path.back() != '\\') path += '\\';
+    return path;
+}
+} // namespace
+
+void Form1::Resize() {
+    doEvents();
+    if (WindowState() == Minimized) return;
+    // A move that the window manager refuses leaves the window where it is; the lists still fit.
+    attempt([&] { centre(); });
+    doEvents();
+    // Lists that would need a negative height are shut to nothing rather than left at a stale one.
+    const double listheight = std::max(0.0, Height() - listmargin);
+    List1.setHeight(listheight);
+    File1.setHeight(listheight);
+}
+
 void Form1::CloseBox() { process::endProcess(); }
+
 void Form1::Command2_Click() { process::endProcess(); }
-void Form1::Command4_Click() {}
-void Form1::Command5_Click() {}
-void Form1::Command6_Click() {}
+
+void Form1::Command4_Click() { aboutbox().Show(1); }
+
+void Form1::Command5_Click() {
+    const std::string line = "notepad.exe " + configfolderpath(*this) + configfile;
+    // Nothing is reported when no editor can be started; the window stays as it was.
+    attempt([&] { process::shell(line, process::NormalFocus); });
+}
+
+void Form1::Command6_Click() {
+    // A file that can't be deleted leaves the list and the button as they were, so nothing
+    // claims a deletion that didn't happen.
+    if (!attempt([&] { fs::kill(configfolderpath(*this) + configfile); })) return;
+    attempt([&] { refreshlistbox(); });
+    Command6.setEnabled(false);
+}
+
 void Form1::Command8_Click() { Hide(); }
-void Form1::Command9_Click() {}
+
+void Form1::Command9_Click() {
+    attempt([] { process::shell("WinHelp Orvalin.hlp", process::MaximizedFocus); });
+}

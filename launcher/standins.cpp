@@ -1,3 +1,32 @@
 #include "launcher/standins.h"
 
-void registerstandins() {}
+#include "platform/helpviewer.h"
+#include "platform/process.h"
+#include "platform/text.h"
+
+using namespace platform;
+
+std::string helpfilefor(const std::string& tail) {
+    std::string name = tail;
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    if (const std::size_t cut = name.find_last_of("\\/:"); cut != std::string::npos)
+        name = name.substr(cut + 1);
+    while (!name.empty() && name.front() == ' ')
+        name.erase(0, 1);
+    if (name.empty()) return {};
+    // The help ships as HTML under the help file's own name.
+    if (const std::size_t dot = name.rfind('.');
+        dot != std::string::npos && text::iequals(name.substr(dot), ".hlp"))
+        name.erase(dot);
+    name += ".html";
+    if (std::string shipped = shippedFile(name); !shipped.empty()) return shipped;
+    return ":/help/" + name;
+}
+
+void registerstandins() {
+    process::setStandIn("winhelp", [](const std::string& tail) {
+        const std::string file = helpfilefor(tail);
+        return !file.empty() && showHelp(file);
+    });
+}

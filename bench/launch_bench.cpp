@@ -1,0 +1,107 @@
+// "&Launch" to the started program running, against starting the same program directly with
+// posix_spawn. The program is a two-line script that writes one byte into a FIFO the benchmark
+// reads, so "running" means the program has started and done its first piece of work. The
+// script's own start is in both figures; the difference is what the launch adds (composing the
+// line, changing folders, splitting, resolving the program through the drive map).
+#include "launcher/form1.h"
+#include "platform/dosfs.h"
+#include "platform/process.h"
+#include "resources/resources.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+namespace fsys = std::filesystem;
+using clk = std::chrono::steady_clock;
+
+struct Setup {
+    fsys::path root;
+    std::string fifo;   // host path
+    std::string script; // host path
+    int reader = -1;
+};
+
+const Setup& setup() {
+    static const Setup s = [] {
+        Setup s;
+        s.root = fsys::temp_directory_path() / ("orvalin-launch-bench-" + std::to_string(::getpid()));
+        fsys::create_directories(s.root / "emu");
+        s.script = (s.root / "emu" / "ready.sh").string();
+        std::ofstream(s.script) << "#!/bin/sh\nprintf x > \"$1\"\n";
+        ::chmod(s.script.c_str(), 0755);
+        s.fifo = (s.root / "ready.fifo").string();
+        ::mkfifo(s.fifo.c_str(), 0600);
+        // Held open for both ends, so a read blocks until a program writes and never sees an end.
+        s.reader = ::open(s.fifo.c_str(), O_RDWR);
+        return s;
+    }();
+    return s;
+}
+
+void waitforready() {
+    char byte;
+    while (::read(setup().reader, &byte, 1) < 0 && errno == EINTR) {
+    }
+}
+
+void BM_LaunchButton(benchmark::State& state) {
+    const Setup& s = setup();
+    ::chdir(s.root.c_str());
+    platform::fs::setDriveMap({{'C', s.root.string()}});
+    std::ofstream(s.root / "bench.qlp") << "C:\\emu\\ready.sh\r\n\r\n\r\ncheck C:\\ready.fifo\r\nReady\r\n";
+    Form1& f = form1();
+    f.configfile = "bench.qlp";
+    f.loadconfig();
+    f.Check1(1).setValue(1);
+    for (auto _ : state) {
+        const auto start = clk::now();
+        f.Command1.click();
+        waitforready();
+        state.SetIterationTime(std::chrono::duration<double>(clk::now() - start).count());
+    }
+    form1unload();
+}
+
+void BM_PosixSpawnDirectly(benchmark::State& state) {
+    const Setup& s = setup();
+    std::string program = s.script, arg = s.fifo;
+    char* argv[] = {program.data(), arg.data(), nullptr};
+    for (auto _ : state) {
+        const auto start = clk::now();
+        pid_t pid;
+        if (::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError("posix_spawn failed");
+            break;
+        }
+        waitforready();
+        state.SetIterationTime(std::chrono::duration<double>(clk::now() - start).count());
+        ::waitpid(pid, nullptr, 0);
+    }
+}
+
+BENCHMARK(BM_LaunchButton)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PosixSpawnDirectly)->UseManualTime()->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    resources::init();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    ::close(setup().reader);
+    fsys::remove_all(setup().root);
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "platform/helpviewer.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+QPointer<QTextBrowser>& viewer() {
+    static QPointer<QTextBrowser> v;
+    return v;
+}
+
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+} // namespace
+
+std::string shippedFile(const std::string& name) {
+    const QString dir = QCoreApplication::applicationDirPath();
+    const QString candidates[] = {
+        dir + "/" + qs(name),
+        dir + "/../share/" + QCoreApplication::applicationName() + "/" + qs(name),
+    };
+    for (const QString& c : candidates) {
+        const QFileInfo info(c);
+        if (info.isFile() && info.isReadable()) return info.canonicalFilePath().toUtf8().toStdString();
+    }
+    return {};
+}
+
+bool showHelp(const std::string& file) {
+    const QString path = qs(file);
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) return false;
+    probe.close();
+    const QUrl url = path.startsWith(":/") ? QUrl("qrc" + path) : QUrl::fromLocalFile(path);
+
+    if (!viewer()) {
+        auto* v = new QTextBrowser;
+        v->setObjectName("HelpViewer");
+        v->setAttribute(Qt::WA_DeleteOnClose);
+        v->setOpenExternalLinks(true);
+        QObject::connect(v, &QTextBrowser::sourceChanged, v, [v] {
+            v->setWindowTitle(v->documentTitle().isEmpty() ? QStringLiteral("Help") : v->documentTitle());
+        });
+        viewer() = v;
+    }
+    QTextBrowser* v = viewer();
+    if (v->source() == url)
+        v->reload(); // the file may have changed since it was last shown
+    else
+        v->setSource(url);
+    // Filled to the screen first: without a window manager a request to maximise does nothing.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) v->setGeometry(screen->availableGeometry());
+    v->showMaximized();
+    v->raise();
+    v->activateWindow();
+    return true;
+}
+
+} // namespace platform

@@ -1,0 +1,254 @@
+#include "launcher/form1.h"
+#include "platform/dosfs.h"
+#include "platform/process.h"
+#include "tests/support.h"
+
+#include <QCoreApplication>
+#include <chrono>
+#include <dirent.h>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace platform;
+using testsupport::readFile;
+using testsupport::writeFile;
+
+namespace {
+std::string cwd() {
+    char buf[4096];
+    return ::getcwd(buf, sizeof buf) ? buf : "";
+}
+
+// Children of this process that have ended but were never reaped.
+int zombiechildren() {
+    int zombies = 0;
+    DIR* proc = ::opendir("/proc");
+    if (!proc) return 0;
+    while (dirent* e = ::readdir(proc)) {
+        std::ifstream stat(std::string("/proc/") + e->d_name + "/stat");
+        std::string line;
+        if (!std::getline(stat, line)) continue;
+        // pid (comm) state ppid ...; comm may hold blanks and brackets, so read after the last ')'.
+        const std::size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        char state = 0;
+        long ppid = 0;
+        if (std::sscanf(line.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 && ppid == ::getpid() &&
+            state == 'Z')
+            ++zombies;
+    }
+    ::closedir(proc);
+    return zombies;
+}
+} // namespace
+
+// The config folder is C:\config, not the drive's root, so a launch that wrongly leaves the
+// directory at the root, or never changes it, shows.
+class Launch : public testsupport::DriveTest {
+protected:
+    void SetUp() override {
+        DriveTest::SetUp();
+        std::filesystem::create_directories(host("config"));
+        fs::chDir("C:\\config");
+    }
+
+    void executable(const std::string& rel, const std::string& script = "#!/bin/sh\n") {
+        writeFile(host(rel), script);
+        ::chmod(host(rel).c_str(), 0755);
+    }
+
+    // Writes the .qlp file into the config folder and picks it in the program list.
+    Form1& pick(const std::vector<std::string>& lines) {
+        writeLines("config/prog.qlp", lines);
+        Form1& f = form1();
+        f.refreshlistbox();
+        f.List1.setListIndex(0);
+        return f;
+    }
+
+    void pickcartridge(Form1& f, const std::string& name) {
+        for (int i = 0; i < f.File1.ListCount(); ++i)
+            if (f.File1.List(i) == name) f.File1.setListIndex(i);
+        ASSERT_EQ(f.File1.FileName(), name);
+    }
+
+    void expectbackinconfig(const std::string& context) {
+        EXPECT_EQ(cwd(), host("config")) << context;
+        EXPECT_EQ(fs::curDir(), "C:\\config") << context;
+    }
+};
+
+TEST_F(Launch, RunsFromTheFolderBeforeTheLastBackslash) {
+    executable("games/emu/run.sh");
+    executable("run.sh");
+    executable("config/run.sh");
+    struct Case {
+        const char* location;
+        std::string folder; // where the program starts
+        std::string program;
+    } cases[] = {
+        {"C:\\games\\emu\\run.sh", host("games/emu"), host("games/emu/run.sh")},
+        {"C:\\run.sh", root, host("run.sh")}, // the drive's root, with its "\"
+        {"run.sh", host("config"), host("config/run.sh")},
+        {"C:run.sh", host("config"), host("config/run.sh")},
+        // Only "\" parts folders here; the program itself is still found through the drive map.
+        {"C:/games/emu/run.sh", host("config"), host("games/emu/run.sh")},
+    };
+    for (const auto& c : cases) {
+        spawned.clear();
+        Form1& f = pick({c.location, "", ""});
+        f.Command1.click();
+        ASSERT_EQ(spawned.size(), 1u) << c.location;
+        EXPECT_EQ(spawned[0].folder, c.folder) << c.location;
+        EXPECT_EQ(spawned[0].program, c.program) << c.location;
+        EXPECT_TRUE(spawned[0].args.empty()) << c.location;
+        EXPECT_EQ(spawned[0].windowStyle, process::NormalFocus) << c.location;
+        EXPECT_EQ(f.Text3.Text(), std::string(c.location) + " ") << c.location;
+        expectbackinconfig(c.location);
+    }
+}
+
+TEST_F(Launch, ComposesAgainBeforeRunning) {
+    executable("emu/emu");
+    Form1& f = pick({"C:\\emu\\emu", "", "", "check -fast", "Fast"});
+    f.Text3.setText("stale");
+    // Ticked without its click handling, so only the launch's own composition can see it.
+    f.Check1.Click = nullptr;
+    f.Check1(1).setValue(1);
+    f.Command1.click();
+    EXPECT_EQ(f.Text3.Text(), "C:\\emu\\emu -fast ");
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0].args, (std::vector<std::string>{"-fast"}));
+}
+
+TEST_F(Launch, RemovesOneLeadingBlankOnly) {
+    // An empty program location and a ticked empty switch compose two leading blanks and the
+    // cartridge; the run line keeps the second blank, which the split then passes over.
+    executable("rec.sh");
+    executable("config/rec.sh");
+    Form1& f = pick({"", "", "*.sh", "check ", "Empty"});
+    f.Check1(1).setValue(1);
+    pickcartridge(f, "rec.sh");
+    ASSERT_EQ(f.Text3.Text(), "  rec.sh");
+    f.Command1.click();
+    EXPECT_EQ(f.Text3.Text(), " rec.sh");
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0].program, host("config/rec.sh"));
+    EXPECT_EQ(spawned[0].folder, host("config"));
+}
+
+TEST_F(Launch, ASingleBlankLineStartsNothing) {
+    Form1& f = pick({"", "", ""});
+    ASSERT_EQ(f.Text3.Text(), " ");
+    f.Command1.click();
+    EXPECT_EQ(f.Text3.Text(), "");
+    EXPECT_TRUE(spawned.empty());
+    expectbackinconfig("empty line");
+}
+
+TEST_F(Launch, AProgramThatCannotStartChangesNothing) {
+    writeFile(host("games/readme.txt"), "not a program");
+    std::filesystem::create_directories(host("games/emu"));
+    for (const char* location :
+         {"C:\\games\\emu\\missing.exe", "C:\\nowhere\\x.exe", "C:\\games\\readme.txt", "C:\\games\\emu\\"}) {
+        Form1& f = pick({location, "", ""});
+        const std::string composed = f.Text3.Text();
+        f.Command1.click();
+        EXPECT_TRUE(spawned.empty()) << location;
+        EXPECT_EQ(f.Text3.Text(), composed) << location;
+        EXPECT_TRUE(f.Command1.Enabled()) << location;
+        expectbackinconfig(location);
+    }
+}
+
+TEST_F(Launch, AConfigFolderThatIsGoneLeavesTheProgramFolderCurrent) {
+    executable("emu/emu");
+    Form1& f = pick({"C:\\emu\\emu", "", ""});
+    ::chdir(root.c_str());
+    fs::chDir("C:\\");
+    std::filesystem::remove_all(host("config"));
+    f.Command1.click();
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(cwd(), host("emu"));
+}
+
+// Real processes from here on: a script of the test's own records where it ran and what it got,
+// in a file named by its process id, renamed into place once whole.
+class RealLaunch : public Launch {
+protected:
+    void SetUp() override {
+        Launch::SetUp();
+        process::setSpawner({});
+        executable("games/emu/rec.sh",
+                   "#!/bin/sh\n"
+                   "{ pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$0.tmp.$$\"\n"
+                   "[ -e \"$0.hold\" ] && while [ ! -e \"$0.go\" ]; do sleep 0.01; done\n"
+                   "mv \"$0.tmp.$$\" \"$0.out.$$\"\n");
+    }
+
+    std::vector<std::string> outputs() const {
+        std::vector<std::string> found;
+        for (const auto& e : std::filesystem::directory_iterator(host("games/emu")))
+            if (e.path().filename().string().starts_with("rec.sh.out.")) found.push_back(e.path());
+        return found;
+    }
+
+    // Waits for the given number of finished runs; their records, in no particular order.
+    std::vector<std::string> records(std::size_t runs) const {
+        for (int i = 0; i < 500 && outputs().size() < runs; ++i) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::vector<std::string> out;
+        for (const auto& o : outputs())
+            out.push_back(readFile(o));
+        return out;
+    }
+};
+
+TEST_F(RealLaunch, StartsInTheProgramFolderWithTheComposedArguments) {
+    Form1& f = pick({"C:\\games\\emu\\rec.sh", "", "", "check -a", "A", "text --name", "Name"});
+    f.Check1(1).setValue(1);
+    f.Text2(1).setText("two words");
+    f.Command1.click();
+    EXPECT_EQ(records(1), (std::vector<std::string>{host("games/emu") + "\n-a\n--name\ntwo\nwords\n"}));
+    expectbackinconfig("real launch");
+}
+
+TEST_F(RealLaunch, CartridgeNamesStayOneArgumentAndNeverACommand) {
+    const std::vector<std::string> names{"x;rm -rf ~.zip", "$(touch pwned).zip", "two  blanks & `id`.zip"};
+    for (const auto& name : names)
+        writeFile(host("carts/" + name), "");
+    Form1& f = pick({"C:\\games\\emu\\rec.sh", "C:\\carts", "*.zip"});
+    for (const auto& name : names) {
+        for (const auto& o : outputs())
+            std::filesystem::remove(o);
+        pickcartridge(f, name);
+        f.Command1.click();
+        EXPECT_EQ(records(1),
+                  (std::vector<std::string>{host("games/emu") + "\n" + host("carts/" + name) + "\n"}))
+            << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(host("games/emu/pwned")));
+    EXPECT_FALSE(std::filesystem::exists(host("config/pwned")));
+}
+
+TEST_F(RealLaunch, TwoClicksStartTwoProcessesThatNobodyWaitsFor) {
+    // Both runs are held until the test lets them go: had a click waited, it would not return.
+    writeFile(host("games/emu/rec.sh.hold"), "");
+    Form1& f = pick({"C:\\games\\emu\\rec.sh", "", ""});
+    f.Command1.click();
+    f.Command1.click();
+    EXPECT_TRUE(outputs().empty());
+    writeFile(host("games/emu/rec.sh.go"), "");
+    EXPECT_EQ(records(2).size(), 2u);
+    int zombies = 1;
+    for (int i = 0; i < 500 && zombies; ++i) {
+        zombies = zombiechildren();
+        if (zombies) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(zombies, 0);
+}
