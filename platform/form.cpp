@@ -179,12 +179,15 @@ void Form::Show(int modal) {
         if (unloaded_) return;
     }
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
+    // A form already on screen only comes to the front: its focus stays where the user left it.
+    const bool wasVisible = window_->isVisible();
     if (requestedState_ == Minimized) window_->showMinimized();
     else window_->show();
     lastState_ = WindowState();
     window_->raise();
     window_->activateWindow();
     for (Control* c : tabOrder_) {
+        if (wasVisible) break;
         if (c->Enabled() && c->Visible()) {
             c->widget()->setFocus(Qt::TabFocusReason);
             break;

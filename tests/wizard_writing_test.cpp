@@ -1,0 +1,278 @@
+#include "launcher/qlpfile/qlpfile.h"
+#include "tests/wizardfixture.h"
+#include "wizard/hovertexts.h"
+
+#include <filesystem>
+
+using namespace platform;
+using testsupport::WizardTest;
+
+class WizardWriting : public WizardTest {};
+
+TEST_F(WizardWriting, AWholePassWritesHeaderAndPairsInClickOrder) {
+    click(form1().Command3);
+    Step1& p1 = step1();
+    type(p1.Text1, "Test Emu");
+    type(p1.Text2, "c:\\emu\\emu.exe");
+    click(p1.Check1);
+    type(p1.Text4, "*.zip;*.exe");
+    click(p1.Command3);
+    settle();
+
+    Step2& p2 = step2();
+    type(p2.Text1, "/full");
+    type(p2.Text2, "Full Screen");
+    click(p2.Command5);
+    click(p2.Command3);
+    settle();
+
+    Step3& p3 = step3();
+    click(p3.Check1);
+    type(p3.Text2, "Speed");
+    click(p3.Command5);
+    type(p3.Text1, "/fast");
+    type(p3.Text2, "Fast");
+    click(p3.Command5);
+    type(p3.Text1, "/slow");
+    type(p3.Text2, "Slow");
+    click(p3.Command5);
+    click(p3.Command3);
+    settle();
+
+    Step4& p4 = step4();
+    type(p4.Text1, "-mem ");
+    type(p4.Text2, "Memory");
+    click(p4.Command5);
+    click(p4.Command3);
+    settle();
+
+    EXPECT_FALSE(step4.loaded());
+    EXPECT_EQ(qlp("Test Emu.qlp"), "c:\\emu\\emu.exe\r\nvariable\r\n*.zip;*.exe\r\n"
+                                   "check /full\r\nFull Screen\r\n"
+                                   "framebox\r\nSpeed\r\n"
+                                   "option /fast\r\nFast\r\n"
+                                   "option /slow\r\nSlow\r\n"
+                                   "text -mem \r\nMemory\r\n");
+
+    // The launcher reads back exactly what the pass wrote.
+    const qlp::Contents c = qlp::read("C:\\Test Emu.qlp");
+    EXPECT_EQ(c.programlocation, "c:\\emu\\emu.exe");
+    EXPECT_EQ(c.cartridgelocation, "variable");
+    EXPECT_EQ(c.cartridgepattern, "*.zip;*.exe");
+    EXPECT_EQ(c.entries, (std::vector<std::string>{"check /full", "framebox", "option /fast", "option /slow",
+                                                    "text -mem "}));
+    EXPECT_EQ(c.captions, (std::vector<std::string>{"Full Screen", "Speed", "Fast", "Slow", "Memory"}));
+}
+
+TEST_F(WizardWriting, TheFileIsNamedFromConfigFolderAndProgramNameAsTyped) {
+    struct Case {
+        const char* folder; // the main window's config folder
+        const char* name;
+        const char* written; // relative to drive C:
+    };
+    const Case cases[] = {
+        {"C:\\", "Game", "Game.qlp"}, // a root gets no second "\"
+        {"C:\\cfg", "Game", "cfg/Game.qlp"},
+        {"C:\\cfg", "", "cfg/.qlp"},
+        {"C:\\cfg", "old.qlp", "cfg/old.qlp.qlp"},
+        {"C:\\cfg", " My Game ", "cfg/ My Game .qlp"},
+    };
+    std::filesystem::create_directory(host("cfg"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " + [" + c.name + "]");
+        form1().File2.setPath(c.folder);
+        click(passpage1(c.name, "c:\\x.exe", "c:\\carts", "*.rom").Command2);
+        settle();
+        EXPECT_EQ(qlp(c.written), "c:\\x.exe\r\nc:\\carts\r\n*.rom\r\n");
+    }
+}
+
+TEST_F(WizardWriting, PageTwoEmptiesAnExistingFileOfTheSameName) {
+    writeLines("Game.qlp", {"c:\\old.exe", "", "", "check /a", "A", "text /b", "B"});
+    Step2& p2 = passpage1("Game", "c:\\new.exe");
+    EXPECT_EQ(qlp("Game.qlp"), "c:\\new.exe\r\n\r\n\r\n");
+    click(p2.Command2);
+    settle();
+    EXPECT_EQ(qlp("Game.qlp"), "c:\\new.exe\r\n\r\n\r\n");
+}
+
+TEST_F(WizardWriting, OnlyTheExactWordFrameboxMakesAFrame) {
+    struct Case {
+        const char* typed;
+        const char* entry;
+    };
+    const Case cases[] = {
+        {"framebox", "framebox"},
+        {"Framebox", "option Framebox"},
+        {" framebox", "option  framebox"},
+        {"framebox ", "option framebox "},
+        {"", "option "},
+    };
+    Step2& p2 = passpage1("Game");
+    click(p2.Command3);
+    settle();
+    Step3& p3 = step3();
+    std::string expected = "c:\\emu\\emu.exe\r\n\r\n\r\n";
+    for (const Case& c : cases) {
+        type(p3.Text1, c.typed);
+        type(p3.Text2, "Cap");
+        click(p3.Command5);
+        expected += std::string(c.entry) + "\r\nCap\r\n";
+    }
+    EXPECT_EQ(qlp("Game.qlp"), expected);
+}
+
+TEST_F(WizardWriting, MakeAFrameboxIsUndoneBySaving) {
+    click(passpage1("Game").Command3);
+    settle();
+    Step3& p3 = step3();
+    type(p3.Text1, "/lost");
+    click(p3.Check1);
+    EXPECT_EQ(p3.Text1.Text(), "framebox");
+    EXPECT_FALSE(p3.Text1.Enabled());
+    click(p3.Check1);
+    EXPECT_EQ(p3.Text1.Text(), "");
+    EXPECT_TRUE(p3.Text1.Enabled());
+
+    click(p3.Check1);
+    type(p3.Text2, "Group");
+    click(p3.Command5);
+    EXPECT_EQ(p3.Check1.Value(), 0);
+    EXPECT_TRUE(p3.Text1.Enabled());
+    EXPECT_EQ(p3.Text1.Text(), "");
+    EXPECT_EQ(p3.Text2.Text(), "");
+    EXPECT_EQ(qlp("Game.qlp"), "c:\\emu\\emu.exe\r\n\r\n\r\nframebox\r\nGroup\r\n");
+}
+
+TEST_F(WizardWriting, TwoSavesInARowWriteAnEmptySecondPair) {
+    struct Case {
+        int page;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {{2, "check /a", "check "}, {3, "option /a", "option "}, {4, "text /a", "text "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        Step2& p2 = passpage1("Game");
+        EntryPage* page = &p2;
+        if (c.page >= 3) {
+            click(page->Command3);
+            settle();
+            page = &step3();
+        }
+        if (c.page == 4) {
+            click(page->Command3);
+            settle();
+            page = &step4();
+        }
+        type(page->Text1, "/a");
+        type(page->Text2, "A");
+        click(page->Command5);
+        click(page->Command5);
+        EXPECT_EQ(qlp("Game.qlp"),
+                  "c:\\emu\\emu.exe\r\n\r\n\r\n" + std::string(c.first) + "\r\nA\r\n" + c.second + "\r\n\r\n");
+        click(page->Command2);
+        settle();
+    }
+}
+
+TEST_F(WizardWriting, EnterInEitherBoxSaves) {
+    Step2& p2 = passpage1("Game");
+    type(p2.Text1, "/a");
+    type(p2.Text2, "A");
+    QTest::keyClick(p2.Text2.widget(), Qt::Key_Return);
+    EXPECT_EQ(p2.Text1.Text(), "");
+    type(p2.Text1, "/b");
+    QTest::keyClick(p2.Text1.widget(), Qt::Key_Enter);
+    EXPECT_EQ(qlp("Game.qlp"), "c:\\emu\\emu.exe\r\n\r\n\r\ncheck /a\r\nA\r\ncheck /b\r\n\r\n");
+}
+
+TEST_F(WizardWriting, NextWithoutSaveWritesNothing) {
+    Step2& p2 = passpage1("Game");
+    type(p2.Text1, "/typed");
+    click(p2.Command3);
+    settle();
+    EXPECT_EQ(step3().Text1.Text(), "");
+    EXPECT_EQ(qlp("Game.qlp"), "c:\\emu\\emu.exe\r\n\r\n\r\n");
+}
+
+TEST_F(WizardWriting, AFailedSaveKeepsThePairAndSaysSo) {
+    std::filesystem::create_directory(host("cfg"));
+    form1().File2.setPath("C:\\cfg");
+    Step2& p2 = passpage1("Game");
+    std::filesystem::remove_all(host("cfg"));
+    type(p2.Text1, "/a");
+    type(p2.Text2, "A");
+    click(p2.Command5);
+    EXPECT_TRUE(step2.loaded());
+    EXPECT_EQ(p2.Text1.Text(), "/a");
+    EXPECT_EQ(p2.Text2.Text(), "A");
+    EXPECT_EQ(p2.Label4.Caption(), hovertexts::notsaved);
+
+    // The next click tries again.
+    std::filesystem::create_directory(host("cfg"));
+    click(p2.Command5);
+    EXPECT_EQ(p2.Text1.Text(), "");
+    EXPECT_EQ(qlp("cfg/Game.qlp"), "check /a\r\nA\r\n");
+}
+
+TEST_F(WizardWriting, AFailedHeaderStillOpensAndPlacesPageTwo) {
+    // No file can be made under a folder that isn't there.
+    click(form1().Command3);
+    const double left = step1().Left(), top = step1().Top();
+    Step2& p2 = passpage1("missing\\Game");
+    EXPECT_TRUE(p2.Visible());
+    EXPECT_EQ(p2.Left(), left);
+    EXPECT_EQ(p2.Top(), top);
+    EXPECT_FALSE(std::filesystem::exists(host("missing")));
+}
+
+TEST_F(WizardWriting, EntriesStayWithTheFilePageTwoBegan) {
+    std::filesystem::create_directory(host("other"));
+    Step2& p2 = passpage1("First");
+    type(p2.Text1, "/a");
+    click(p2.Command5);
+
+    // Another config folder and another pass through page 1 while page 2 is open: page 2 only
+    // comes to the front, so no header is written for the new name.
+    form1().File2.setPath("C:\\other");
+    EXPECT_EQ(&passpage1("Second"), &p2);
+    type(p2.Text1, "/b");
+    click(p2.Command5);
+    click(p2.Command3);
+    settle();
+    Step3& p3 = step3();
+    type(p3.Text1, "/c");
+    click(p3.Command5);
+    click(p3.Command3);
+    settle();
+    type(step4().Text1, "/d");
+    click(step4().Command5);
+
+    EXPECT_EQ(qlp("First.qlp"), "c:\\emu\\emu.exe\r\n\r\n\r\ncheck /a\r\n\r\ncheck /b\r\n\r\n"
+                                "option /c\r\n\r\ntext /d\r\n\r\n");
+    EXPECT_FALSE(std::filesystem::exists(host("other/Second.qlp")));
+    EXPECT_FALSE(std::filesystem::exists(host("Second.qlp")));
+}
+
+TEST_F(WizardWriting, APageReachedByANewerPassWritesToThatPassesFile) {
+    click(passpage1("First").Command3);
+    settle();
+    Step3& p3 = step3();
+    type(p3.Text1, "/a");
+    click(p3.Command5);
+
+    // Page 1 again while page 3 is open: a new page 2 begins "Second", and its "Next>>" brings
+    // the open page 3 forward as the next page of this pass.
+    Step2& p2 = passpage1("Second");
+    type(p2.Text1, "/b");
+    click(p2.Command5);
+    click(p2.Command3);
+    settle();
+    EXPECT_EQ(&step3(), &p3);
+    type(p3.Text1, "/c");
+    click(p3.Command5);
+
+    EXPECT_EQ(qlp("First.qlp"), "c:\\emu\\emu.exe\r\n\r\n\r\noption /a\r\n\r\n");
+    EXPECT_EQ(qlp("Second.qlp"), "c:\\emu\\emu.exe\r\n\r\n\r\ncheck /b\r\n\r\noption /c\r\n\r\n");
+}

@@ -1,0 +1,11 @@
+#include "wizard/qlpname.h"
+
+#include "launcher/form1.h"
+#include "launcher/qlpfile/qlpfile.h"
+#include "wizard/globals.h"
+
+std::string wizardqlpname() {
+    std::string folder = form1().File2.Path();
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    return folder + qlp::filename(addprogramname);
+}
