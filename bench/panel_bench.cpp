@@ -181,6 +181,7 @@ BENCHMARK(BM_ComposeFiveHundred)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::keepLargeBlocks();
     platform::useClassicFont();
     resources::init();
     platform::fs::setDriveMap({{'C', workdir().string()}});

@@ -10,6 +10,8 @@ namespace platform {
 
 // The small sans-serif face the forms' design sizes were made for.
 void useClassicFont();
+// Keeps large freed blocks in the heap for reuse (see application.cpp).
+void keepLargeBlocks();
 
 class Application {
 public:

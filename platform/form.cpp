@@ -18,7 +18,11 @@ namespace platform {
 // The Qt window of a form; it hands the window's own events to the form.
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(Form& f, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(f) {}
+    explicit FormWindow(Form& f, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(f) {
+        // Controls keep their places from the top left when a form's height changes, so only
+        // the newly uncovered strip needs painting: a tall panel refits without full repaints.
+        setAttribute(Qt::WA_StaticContents);
+    }
 
 protected:
     void closeEvent(QCloseEvent* e) override {

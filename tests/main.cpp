@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::keepLargeBlocks();
     platform::useClassicFont();
     resources::init();
     ::testing::InitGoogleTest(&argc, argv);
