@@ -9,18 +9,12 @@ using namespace platform;
 namespace {
 FormSlot<AboutBox> slot;
 
-Form::Design design() {
-    Form::Design d;
-    d.caption = "About";
-    d.border = Form::Border::FixedDialog;
-    d.innerWidth = 4260;
-    d.innerHeight = 2475;
-    d.minButton = false;
-    d.maxButton = false;
-    d.controlBox = false;
-    d.showInTaskbar = false;
-    return d;
-}
+const Form::Design design{.caption = "About",
+                          .border = Form::Border::FixedDialog,
+                          .innerWidth = 4260,
+                          .innerHeight = 2475,
+                          .controlBox = false,
+                          .showInTaskbar = false};
 
 const Font productfont{"Arial Black", 12, true};
 const Font creditfont{"Arial", 8.25, false};
@@ -45,7 +39,7 @@ AboutBox& aboutbox() { return slot(); }
 bool aboutboxloaded() { return slot.loaded(); }
 
 AboutBox::AboutBox()
-    : Form("AboutBox", design()), Image1(*this, "Image1"), Label2_0(*this, "Label2_0"),
+    : Form("AboutBox", design), Image1(*this, "Image1"), Label2_0(*this, "Label2_0"),
       Label2_1(*this, "Label2_1"), Label2_2(*this, "Label2_2"), Line1(*this, "Line1"),
       Label1_1(*this, "Label1_1"), Label1_0(*this, "Label1_0"), Command1(*this, "Command1") {
     attempt([&] { setPicture(loadPicture(resources::aboutband)); });

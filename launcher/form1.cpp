@@ -8,17 +8,12 @@ using namespace platform;
 namespace {
 FormSlot<Form1> slot;
 
-Form::Design design() {
-    Form::Design d;
-    d.caption = "Orvalin";
-    d.border = Form::Border::FixedSingle;
-    d.innerWidth = 8520;
-    d.innerHeight = 4710;
-    d.minButton = true;
-    d.maxButton = false;
-    d.showInTaskbar = false;
-    return d;
-}
+const Form::Design design{.caption = "Orvalin",
+                          .border = Form::Border::FixedSingle,
+                          .innerWidth = 8520,
+                          .innerHeight = 4710,
+                          .minButton = true,
+                          .showInTaskbar = false};
 
 void button(CommandButton& b, const char* caption, double left, double top, bool enabled = true) {
     b.setCaption(caption);
@@ -39,7 +34,7 @@ void form1unload() {
 }
 
 Form1::Form1()
-    : Form("Form1", design()), Picture1(*this, "Picture1"), Image1(Picture1, "Image1"), Image2(Picture1, "Image2"),
+    : Form("Form1", design), Picture1(*this, "Picture1"), Image1(Picture1, "Image1"), Image2(Picture1, "Image2"),
       Command1(*this, "Command1"), Command2(*this, "Command2"), Command3(*this, "Command3"),
       Command4(*this, "Command4"), Command5(*this, "Command5"), Command6(*this, "Command6"),
       Command7(*this, "Command7"), Command8(*this, "Command8"), Command9(*this, "Command9"),

@@ -12,17 +12,11 @@ using namespace platform;
 namespace {
 FormSlot<Form2> slot;
 
-Form::Design design() {
-    Form::Design d;
-    d.caption = "Orvalin Folder Selector";
-    d.border = Form::Border::FixedToolWindow;
-    d.innerWidth = 3195;
-    d.innerHeight = 4260;
-    d.minButton = false;
-    d.maxButton = false;
-    d.showInTaskbar = false;
-    return d;
-}
+const Form::Design design{.caption = "Orvalin Folder Selector",
+                          .border = Form::Border::FixedToolWindow,
+                          .innerWidth = 3195,
+                          .innerHeight = 4260,
+                          .showInTaskbar = false};
 
 std::string withbackslash(std::string folder) {
     if (!folder.empty() && folder.back() != '\\') folder += '\\';
@@ -38,7 +32,7 @@ bool form2loaded() {
 }
 
 Form2::Form2()
-    : Form("Form2", design()), Drive1(*this, "Drive1"), Dir1(*this, "Dir1"), Command1(*this, "Command1"),
+    : Form("Form2", design), Drive1(*this, "Drive1"), Dir1(*this, "Dir1"), Command1(*this, "Command1"),
       Command2(*this, "Command2") {
     attempt([&] { setIcon(loadPicture(resources::foldericon)); });
     Drive1.Move(90, 90, 3015, 315);

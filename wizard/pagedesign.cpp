@@ -9,15 +9,11 @@ using namespace platform;
 namespace pagedesign {
 
 Form::Design window(int page, bool inTaskbar) {
-    Form::Design d;
-    d.caption = "Program Addition Wizard - Step " + std::to_string(page) + " of 4";
-    d.border = Form::Border::FixedDialog;
-    d.innerWidth = 6615;
-    d.innerHeight = 4500;
-    d.minButton = false;
-    d.maxButton = false;
-    d.showInTaskbar = inTaskbar;
-    return d;
+    return {.caption = "Program Addition Wizard - Step " + std::to_string(page) + " of 4",
+            .border = Form::Border::FixedDialog,
+            .innerWidth = 6615,
+            .innerHeight = 4500,
+            .showInTaskbar = inTaskbar};
 }
 
 void decorate(Form& page) {
