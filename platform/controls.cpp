@@ -113,7 +113,8 @@ bool Control::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisab
 void Control::setEnabled(bool e) { widget_->setEnabled(e); }
 
 void Control::setFont(const Font& f) {
-    QFont font(qs(f.family));
+    QFont font = widget_->font();
+    if (!f.family.empty()) font.setFamily(qs(f.family));
     font.setPointSizeF(f.points);
     font.setBold(f.bold);
     widget_->setFont(font);

@@ -40,7 +40,7 @@ constexpr Color Window = 0x80000000u | 5;
 } // namespace SystemColor
 
 struct Font {
-    std::string family;
+    std::string family; // empty: the forms' own face
     double points = 8.25;
     bool bold = false;
 };
