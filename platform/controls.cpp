@@ -346,6 +346,7 @@ struct ListBox::Impl {
     unsigned changes = 0;    // selection changes so far
     unsigned atPress = 0;    // the count when the last mouse press began
     std::unique_ptr<QObject> pressTap;
+    std::unique_ptr<QObject> showTap;
 };
 
 namespace {
@@ -354,6 +355,17 @@ public:
     explicit PressTap(std::function<void()> f) : f_(std::move(f)) {}
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::MouseButtonPress) f_();
+        return false;
+    }
+
+private:
+    std::function<void()> f_;
+};
+class ShowTap : public QObject {
+public:
+    explicit ShowTap(std::function<void()> f) : f_(std::move(f)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) f_();
         return false;
     }
 
@@ -375,6 +387,8 @@ ListBox::ListBox(Container& parent, std::string name, bool sorted)
         if (!d_->quiet && Click) Click();
     });
     d_->pressTap = std::make_unique<PressTap>([this] { d_->atPress = d_->changes; });
+    d_->showTap = std::make_unique<ShowTap>([this] { ensureListed(); });
+    d_->view->installEventFilter(d_->showTap.get());
     d_->view->viewport()->installEventFilter(d_->pressTap.get());
     // A click on the item that is already selected changes no selection but is a click all the same.
     QObject::connect(d_->view, &QListView::clicked, [this](const QModelIndex& index) {
@@ -386,7 +400,10 @@ ListBox::ListBox(Container& parent, std::string name, bool sorted)
 }
 
 ListBox::~ListBox() {
-    if (widget()) d_->view->viewport()->removeEventFilter(d_->pressTap.get());
+    if (widget()) {
+        d_->view->viewport()->removeEventFilter(d_->pressTap.get());
+        d_->view->removeEventFilter(d_->showTap.get());
+    }
 }
 
 void ListBox::AddItem(const std::string& item) {
@@ -403,7 +420,9 @@ void ListBox::AddItems(std::vector<std::string> items) {
     if (sorted_) {
         auto& v = d_->model.items;
         items.insert(items.end(), v.begin(), v.end());
-        std::stable_sort(items.begin(), items.end(), [](const std::string& a, const std::string& b) { return text::listLess(a, b); });
+        const auto less = [](const std::string& a, const std::string& b) { return text::listLess(a, b); };
+        // Names from a sorted folder listing mostly come in order already.
+        if (!std::is_sorted(items.begin(), items.end(), less)) std::stable_sort(items.begin(), items.end(), less);
     } else {
         items.insert(items.begin(), d_->model.items.begin(), d_->model.items.end());
     }
@@ -418,7 +437,10 @@ void ListBox::setItems(std::vector<std::string> items) {
 }
 
 void ListBox::Clear() { setItems({}); }
-int ListBox::ListCount() const { return int(d_->model.items.size()); }
+int ListBox::ListCount() const {
+    ensureListed();
+    return int(d_->model.items.size());
+}
 
 std::string ListBox::List(int index) const {
     if (index < 0 || index >= ListCount()) return {};
@@ -453,6 +475,7 @@ FileListBox::FileListBox(Container& parent, std::string name) : ListBox(parent, 
 void FileListBox::setPath(const std::string& dosPath) {
     const std::string full = fs::fullPath(dosPath);
     setItems(fs::listFiles(full, pattern_));
+    stale_ = false;
     // Keep the path as it was given, as the classic list did, less a closing "\" below a root.
     path_ = dosPath;
     if (path_.size() > 3 && (path_.back() == '\\' || path_.back() == '/')) path_.pop_back();
@@ -461,16 +484,27 @@ void FileListBox::setPath(const std::string& dosPath) {
 
 void FileListBox::setPattern(const std::string& pattern) {
     pattern_ = pattern;
+    stale_ = true;
+    if (widget() && widget()->isVisible()) ensureListed();
+}
+
+void FileListBox::ensureListed() const {
+    if (!stale_) return;
+    stale_ = false;
+    auto* self = const_cast<FileListBox*>(this);
     try {
-        setItems(fs::listFiles(fs::fullPath(path_), pattern_));
+        self->setItems(fs::listFiles(fs::fullPath(path_), pattern_));
     } catch (const Failure&) {
-        setItems({});
+        self->setItems({});
     }
 }
 
 std::string FileListBox::FileName() const { return Text(); }
 
-void FileListBox::Refresh() { setItems(fs::listFiles(fs::fullPath(path_), pattern_)); }
+void FileListBox::Refresh() {
+    setItems(fs::listFiles(fs::fullPath(path_), pattern_));
+    stale_ = false;
+}
 
 // ---------------------------------------------------------------- Image, PictureBox
 

@@ -194,6 +194,8 @@ public:
 
 protected:
     void setItems(std::vector<std::string> items); // replaces all, nothing selected, no Click
+    // Brings deferred items in before they are read or shown.
+    virtual void ensureListed() const {}
     struct Impl;
     std::unique_ptr<Impl> d_;
     bool sorted_;
@@ -211,9 +213,15 @@ public:
     std::string FileName() const; // the selected name, empty when none
     void Refresh();
 
+protected:
+    void ensureListed() const override;
+
 private:
     std::string path_;
     std::string pattern_ = "*.*";
+    // A new pattern is listed when the list is first read or shown: at design a list gets its
+    // pattern before anyone looks, and a config folder may hold thousands of files.
+    mutable bool stale_ = true;
 };
 
 class Image : public Control {

@@ -91,9 +91,17 @@ bool iless(std::string_view a, std::string_view b) {
 }
 
 bool listLess(std::string_view a, std::string_view b) {
-    if (iless(a, b)) return true;
-    if (iless(b, a)) return false;
-    return a < b;
+    // One pass: the first difference without regard to case decides, else the first exact one.
+    int exact = 0;
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i] == b[i]) continue;
+        const auto x = (unsigned char)asciiLower(a[i]), y = (unsigned char)asciiLower(b[i]);
+        if (x != y) return x < y;
+        if (!exact) exact = (unsigned char)a[i] < (unsigned char)b[i] ? -1 : 1;
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return exact < 0;
 }
 
 bool isUtf8(std::string_view s) {
