@@ -448,6 +448,7 @@ std::string ListBox::List(int index) const {
 }
 
 int ListBox::ListIndex() const {
+    ensureListed();
     const QModelIndexList rows = d_->view->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
