@@ -339,6 +339,17 @@ public:
 };
 } // namespace
 
+// A single-selection list keeps its selection: Ctrl+click or a click below the items doesn't
+// clear it, as a classic list box never did.
+class ItemView : public QListView {
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override {
+        if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+        const QItemSelectionModel::SelectionFlags base = QListView::selectionCommand(index, e);
+        return base == QItemSelectionModel::NoUpdate ? base : QItemSelectionModel::ClearAndSelect;
+    }
+};
+
 struct ListBox::Impl {
     ItemsModel model;
     QListView* view = nullptr;
@@ -375,7 +386,7 @@ private:
 } // namespace
 
 ListBox::ListBox(Container& parent, std::string name, bool sorted)
-    : Control(parent, std::move(name), new QListView), d_(std::make_unique<Impl>()), sorted_(sorted) {
+    : Control(parent, std::move(name), new ItemView), d_(std::make_unique<Impl>()), sorted_(sorted) {
     d_->view = static_cast<QListView*>(widget());
     d_->view->setModel(&d_->model);
     d_->view->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -457,6 +468,11 @@ void ListBox::setListIndex(int index) {
     if (index < -1 || index >= ListCount()) throw Failure("invalid property value");
     if (index == -1) {
         d_->view->selectionModel()->clearSelection();
+        return;
+    }
+    // Selecting the item that is selected already changes nothing, yet it is a selection.
+    if (index == ListIndex()) {
+        if (Click) Click();
         return;
     }
     const QModelIndex i = d_->model.index(index);

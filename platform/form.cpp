@@ -205,6 +205,8 @@ void Form::Show(int modal) {
 }
 
 void Form::Hide() {
+    // A hidden window keeps the state it had on screen, which the user may have changed.
+    if (window_->isVisible()) requestedState_ = WindowState();
     hiddenByCode_ = true;
     window_->hide();
 }

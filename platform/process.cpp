@@ -251,7 +251,12 @@ long shell(std::string_view line, int windowStyle) {
     Launch l;
     l.program = program;
     l.windowStyle = windowStyle;
-    for (const auto& a : s.args) l.args.push_back(fs::isAbsoluteDosPath(a) ? fs::toHost(a) : a);
+    for (const auto& a : s.args) {
+        // A path on a drive the map doesn't know goes to the program as it was written.
+        std::string arg = a;
+        if (fs::isAbsoluteDosPath(a)) attempt([&] { arg = fs::toHost(a); });
+        l.args.push_back(std::move(arg));
+    }
     char buf[4096];
     l.folder = ::getcwd(buf, sizeof buf) ? buf : "";
     return spawn(l);

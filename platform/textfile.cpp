@@ -14,7 +14,8 @@ constexpr std::size_t chunk = 1 << 16;
 TextReader::TextReader(std::string_view dosPath) {
     const std::string host = fs::toHost(dosPath);
     struct stat st;
-    if (::stat(host.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) throw Failure("file not found");
+    // Only ordinary files: a pipe or a device could be read without end.
+    if (::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw Failure("file not found");
     file_ = std::fopen(host.c_str(), "rb");
     if (!file_) throw Failure("file not found");
 }

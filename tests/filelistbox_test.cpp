@@ -2,6 +2,9 @@
 #include "platform/form.h"
 #include "tests/support.h"
 
+#include <QListView>
+#include <QTest>
+
 using namespace platform;
 
 class FileLists : public testsupport::DriveTest {};
@@ -22,4 +25,41 @@ TEST_F(FileLists, ANewPatternClearsTheSelectionBeforeAnythingIsRead) {
         EXPECT_EQ(list.ListIndex(), -1) << shown;
         EXPECT_EQ(list.List(0), "c.7z") << shown;
     }
+}
+
+TEST_F(FileLists, SelectingFromCodeIsAClickEvenForTheSelectedItem) {
+    Form form("Test", {});
+    ListBox list(form, "List1", true);
+    list.AddItems({"b", "a"});
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    list.setListIndex(1);
+    list.setListIndex(1);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list.Text(), "b");
+}
+
+TEST_F(FileLists, ControlClickKeepsTheSelection) {
+    Form form("Test", {});
+    ListBox list(form, "List1", true);
+    list.Move(0, 0, 2000, 2000);
+    list.AddItems({"a", "b"});
+    form.Show();
+    list.setListIndex(0);
+    auto* view = static_cast<QListView*>(list.widget());
+    const QPoint first = view->visualRect(view->model()->index(0, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, first);
+    EXPECT_EQ(list.ListIndex(), 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, view->viewport()->height() - 3));
+    EXPECT_EQ(list.ListIndex(), 0);
+}
+
+TEST_F(FileLists, AHiddenFormKeepsTheStateItHadOnScreen) {
+    Form form("Test", {});
+    form.setWindowState(Form::Minimized);
+    form.Show();
+    form.client()->showNormal(); // the user restores it
+    form.Hide();
+    EXPECT_EQ(form.WindowState(), Form::Normal);
+    EXPECT_NO_THROW(form.setHeight(3000));
 }

@@ -49,6 +49,10 @@ TEST_F(Processes, ShellResolvesProgramsAndMapsPathArguments) {
     EXPECT_EQ(spawned[0].args, (std::vector<std::string>{"-v", host("roms/x;rm -rf ~.zip"), "$(id)"}));
     EXPECT_EQ(spawned[0].folder, root);
 
+    // A drive the map doesn't know: the path goes over as it was written.
+    process::shell("c:\\emu\\emu.exe D:\\ROMS\\", process::NormalFocus);
+    EXPECT_EQ(spawned.back().args, std::vector<std::string>{"D:\\ROMS\\"});
+
     // A bare name comes from the current folder first, then from PATH, ".exe" dropped.
     process::shell("sh.exe -c true", process::NormalFocus);
     EXPECT_EQ(spawned.back().program.substr(spawned.back().program.size() - 3), "/sh");

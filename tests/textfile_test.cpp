@@ -3,6 +3,7 @@
 #include "tests/support.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace platform;
 using testsupport::readFile;
@@ -69,6 +70,8 @@ TEST_F(TextFiles, OpeningFailsForMissingFilesAndFolders) {
     std::filesystem::create_directories(host("dir.qlp"));
     EXPECT_THROW(TextReader("missing.qlp"), Failure);
     EXPECT_THROW(TextReader("dir.qlp"), Failure);
+    ASSERT_EQ(::mkfifo(host("pipe.qlp").c_str(), 0600), 0); // would block, or never end
+    EXPECT_THROW(TextReader("pipe.qlp"), Failure);
     EXPECT_THROW(TextWriter("dir.qlp", TextWriter::Mode::Append), Failure);
     EXPECT_THROW(TextWriter("C:\\nofolder\\x.qlp", TextWriter::Mode::Output), Failure);
 }

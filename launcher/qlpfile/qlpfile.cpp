@@ -30,8 +30,9 @@ Contents read(std::string_view path) {
             if (in.eof()) break;
             c.captions.back() = in.lineInput();
         }
-    } catch (const platform::Failure&) {
-        // A file that can't be opened gives nothing; one that breaks off gives what it had.
+    } catch (const std::exception&) {
+        // A file that can't be opened gives nothing; one that breaks off, or has a line too
+        // long to hold, gives what it had.
     }
     return c;
 }
