@@ -21,10 +21,6 @@ void button(CommandButton& b, const char* caption, double left, double top, bool
     b.setEnabled(enabled);
 }
 
-void label(Label& l, const char* caption, double left, double top, double width, double height) {
-    l.setCaption(caption);
-    l.Move(left, top, width, height);
-}
 } // namespace
 
 Form1& form1() { return slot(); }
@@ -73,21 +69,21 @@ Form1::Form1()
     Check2.setCaption("Put Switches in &Middle of Command Line");
     Check2.Move(4740, 1380, 3375, 285);
     Check2.setValue(1);
-    label(Label3_1, "Command Line:", 4740, 1740, 1155, 225);
+    Label3_1.design("Command Line:", 4740, 1740, 1155, 225);
     Text3.Move(4740, 1950, 3675, 285);
     Text3.setLocked(true);
     Text3.setBackColor(SystemColor::ButtonFace);
 
-    label(Label2_1, "Program Select:", 4740, 2310, 1185, 225);
+    Label2_1.design("Program Select:", 4740, 2310, 1185, 225);
     List1.Move(4740, 2520, 1725, 2010);
-    label(Label2_0, "Cartridge Slot:", 6570, 2310, 1125, 285);
+    Label2_0.design("Cartridge Slot:", 6570, 2310, 1125, 285);
     File1.Move(6570, 2520, 1845, 2010);
     File1.setPattern("*abc*.abc");
     File2.Move(4200, 2220, 285, 255);
     File2.setVisible(false);
     File2.setPattern("*.qlp");
 
-    label(Label3_0, "Program Location:", 60, 2670, 1500, 225);
+    Label3_0.design("Program Location:", 60, 2670, 1500, 225);
     Text1.Move(60, 2880, 4515, 285);
     Text1.setLocked(true);
 

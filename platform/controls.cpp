@@ -284,6 +284,11 @@ void Label::setCaption(const std::string& c) {
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     static_cast<QLabel*>(widget())->setText(shown);
 }
+void Label::design(const std::string& caption, double left, double top, double width, double height) {
+    setCaption(caption);
+    Move(left, top, width, height);
+}
+
 void Label::setAlignment(Alignment a) {
     const Qt::Alignment h = a == Alignment::Right ? Qt::AlignRight : a == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
     static_cast<QLabel*>(widget())->setAlignment(h | Qt::AlignTop);

@@ -151,6 +151,8 @@ public:
     // The text as set; a CR in it starts a new line on screen.
     std::string Caption() const { return caption_; }
     void setCaption(const std::string& c);
+    // The design of a plain label: its caption and its place.
+    void design(const std::string& caption, double left, double top, double width, double height);
     void setAlignment(Alignment a);
     void setTransparent(bool t);
     void copyFrom(const Label& o);

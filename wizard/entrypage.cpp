@@ -14,9 +14,9 @@ EntryPage::EntryPage(const Page& page)
       Frame2(*this, "Frame2"), Frame1(*this, "Frame1"), Label4(Frame1, "Label4"), Command1(*this, "Command1"),
       Command3(*this, "Command3"), Command2(*this, "Command2"), entryline_(page.entryline) {
     pagedesign::decorate(*this);
-    pagedesign::label(Label1, "Switch: (Optional)", 1350, 300, 3255, page.label1Height);
+    Label1.design("Switch: (Optional)", 1350, 300, 3255, page.label1Height);
     Text1.Move(1350, 510, page.text1Width, 315);
-    pagedesign::label(Label2, "Caption: (Optional)", 1350, 1140, 3255, 225);
+    Label2.design("Caption: (Optional)", 1350, 1140, 3255, 225);
     Text2.Move(1350, 1350, 3255, 315);
     Command5.setCaption("Save &Control");
     Command5.Move(2250, 1770, 1425, 345);
@@ -29,12 +29,9 @@ EntryPage::EntryPage(const Page& page)
     Command5.Click = [this] { Command5_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command2.Click = [this] { Command2_Click(); };
-    auto hover = [this](const std::string& text) {
-        return [this, &text](int, int, double, double) { Label4.setCaption(text); };
-    };
-    Text1.MouseMove = hover(hovertexts::switchfield);
-    Text2.MouseMove = hover(hovertexts::captionfield);
-    Command5.MouseMove = hover(page.saveHover);
+    pagedesign::hover(Text1, Label4, hovertexts::switchfield);
+    pagedesign::hover(Text2, Label4, hovertexts::captionfield);
+    pagedesign::hover(Command5, Label4, page.saveHover);
 }
 
 void EntryPage::taborder(const std::vector<Control*>& samples) {

@@ -16,6 +16,10 @@ Form::Design window(int page, bool inTaskbar) {
             .showInTaskbar = inTaskbar};
 }
 
+void hover(Control& control, Label& panel, const std::string& text) {
+    control.MouseMove = [&panel, &text](int, int, double, double) { panel.setCaption(text); };
+}
+
 void decorate(Form& page) {
     // A missing picture costs only the decoration.
     attempt([&] { page.setIcon(loadPicture(resources::icon)); });
@@ -37,11 +41,6 @@ void buttons(CommandButton& back, CommandButton& next, CommandButton& exit, cons
     next.Move(1080, 4050, 975, 375);
     exit.setCaption("E&xit");
     exit.Move(5550, 4020, 975, 375);
-}
-
-void label(Label& l, const char* caption, double left, double top, double width, double height) {
-    l.setCaption(caption);
-    l.Move(left, top, width, height);
 }
 
 } // namespace pagedesign

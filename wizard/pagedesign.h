@@ -14,9 +14,10 @@ platform::Form::Design window(int page, bool inTaskbar);
 void decorate(platform::Form& page);
 // Frame1 "Information" with Label4 inside it, showing the page's opening text.
 void panel(platform::Frame& frame, platform::Label& label, double labelHeight, const std::string& text);
+// Shows a field's or button's hover text in the information panel whenever the mouse moves over it.
+void hover(platform::Control& control, platform::Label& panel, const std::string& text);
 // "<<Back" (disabled for good), "Next>>" or "Finish", "E&xit".
 void buttons(platform::CommandButton& back, platform::CommandButton& next, platform::CommandButton& exit,
              const char* nextCaption);
-void label(platform::Label& l, const char* caption, double left, double top, double width, double height);
 
 } // namespace pagedesign

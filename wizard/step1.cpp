@@ -5,7 +5,6 @@
 #include "wizard/pagedesign.h"
 #include "wizard/steps.h"
 
-using pagedesign::label;
 
 platform::FormSlot<Step1> step1;
 
@@ -16,15 +15,15 @@ Step1::Step1()
       Label4(Frame1, "Label4"), Command1(*this, "Command1"), Command3(*this, "Command3"),
       Command2(*this, "Command2") {
     pagedesign::decorate(*this);
-    label(Label1, "Program Name: (Required)", 1350, 120, 3225, 225);
+    Label1.design("Program Name: (Required)", 1350, 120, 3225, 225);
     Text1.Move(1350, 360, 3225, 315);
-    label(Label2, "Program Location: (Required)", 1350, 840, 3225, 225);
+    Label2.design("Program Location: (Required)", 1350, 840, 3225, 225);
     Text2.Move(1350, 1080, 3225, 315);
-    label(Label3, "Cartridge Location: (Optional)", 1350, 1560, 3225, 225);
+    Label3.design("Cartridge Location: (Optional)", 1350, 1560, 3225, 225);
     Text3.Move(1350, 1800, 1815, 315);
     Check1.setCaption("Variable Path");
     Check1.Move(3210, 1860, 1395, 225);
-    label(Label5, "Cartridge File Types: (Optional)", 1350, 2280, 3225, 255);
+    Label5.design("Cartridge File Types: (Optional)", 1350, 2280, 3225, 255);
     Text4.Move(1350, 2520, 3225, 315);
     pagedesign::panel(Frame1, Label4, 3435, hovertexts::welcome);
     pagedesign::buttons(Command1, Command3, Command2, "Next>>");
@@ -34,13 +33,10 @@ Step1::Step1()
     Check1.Click = [this] { Check1_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command2.Click = [this] { Command2_Click(); };
-    auto hover = [this](const std::string& text) {
-        return [this, &text](int, int, double, double) { Label4.setCaption(text); };
-    };
-    Text1.MouseMove = hover(hovertexts::programname);
-    Text2.MouseMove = hover(hovertexts::programlocation);
-    Text3.MouseMove = hover(hovertexts::cartridgelocation);
-    Text4.MouseMove = hover(hovertexts::cartridgetypes);
+    pagedesign::hover(Text1, Label4, hovertexts::programname);
+    pagedesign::hover(Text2, Label4, hovertexts::programlocation);
+    pagedesign::hover(Text3, Label4, hovertexts::cartridgelocation);
+    pagedesign::hover(Text4, Label4, hovertexts::cartridgetypes);
 }
 
 void Step1::Load() {
