@@ -1,5 +1,6 @@
 #include "launcher/aboutbox.h"
 #include "launcher/form1.h"
+#include "launcher/standins.h"
 
 #include "platform/dosfs.h"
 #include "platform/failure.h"
@@ -41,11 +42,7 @@ void Form1::Command2_Click() { process::endProcess(); }
 
 void Form1::Command4_Click() { aboutbox().Show(1); }
 
-void Form1::Command5_Click() {
-    const std::string line = "notepad.exe " + configfolderpath(*this) + configfile;
-    // Nothing is reported when no editor can be started; the window stays as it was.
-    attempt([&] { process::shell(line, process::NormalFocus); });
-}
+void Form1::Command5_Click() { openineditor(configfolderpath(*this) + configfile); }
 
 void Form1::Command6_Click() {
     // A file that can't be deleted leaves the list and the button as they were, so nothing
@@ -57,6 +54,4 @@ void Form1::Command6_Click() {
 
 void Form1::Command8_Click() { Hide(); }
 
-void Form1::Command9_Click() {
-    attempt([] { process::shell("WinHelp Orvalin.hlp", process::MaximizedFocus); });
-}
+void Form1::Command9_Click() { showhelpfile(); }

@@ -1,6 +1,7 @@
 #include "launcher/form1.h"
 
 #include "launcher/qlpfile/qlpfile.h"
+#include "launcher/standins.h"
 #include "platform/process.h"
 
 #include <string_view>
@@ -31,7 +32,7 @@ void Form1::Load() {
         Command3_Click();
         setWindowState(Minimized);
     } else if (c.starts_with("-edit ")) {
-        attempt([&] { process::shell("notepad.exe " + cmd.substr(6), process::NormalFocus); });
+        openineditor(cmd.substr(6));
         setWindowState(Minimized);
         process::endProcess();
     } else if (!cmd.empty()) {

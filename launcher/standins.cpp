@@ -1,10 +1,17 @@
 #include "launcher/standins.h"
 
+#include "platform/desktop.h"
+#include "platform/failure.h"
 #include "platform/helpviewer.h"
+#include "platform/messagebox.h"
 #include "platform/process.h"
 #include "platform/text.h"
 
 using namespace platform;
+
+namespace {
+constexpr const char* messagetitle = "Orvalin";
+} // namespace
 
 std::string helpfilefor(const std::string& tail) {
     std::string name = tail;
@@ -29,4 +36,21 @@ void registerstandins() {
         const std::string file = helpfilefor(tail);
         return !file.empty() && showHelp(file);
     });
+}
+
+void openineditor(const std::string& file) {
+    if (attempt([&] { process::shell("notepad.exe " + file, process::NormalFocus); })) return;
+    std::string tried = "notepad.exe";
+    for (const auto& editor : desktopEditors())
+        tried += ", " + editor;
+    messageBox("No text editor could be started" + (file.empty() ? std::string(".") : " to open\n" + file) +
+                   "\n\nLooked for: " + tried + ".",
+               messagetitle);
+}
+
+void showhelpfile() {
+    if (attempt([] { process::shell("WinHelp Orvalin.hlp", process::MaximizedFocus); })) return;
+    messageBox("The help could not be shown.\n\nNo help viewer (WinHelp) could be started, and Orvalin's own "
+               "help file, Orvalin.html, could not be read.",
+               messagetitle);
 }

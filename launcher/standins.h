@@ -1,5 +1,6 @@
 #pragma once
-// Stand-ins for the programs Orvalin starts by name that a Linux desktop doesn't have.
+// The programs Orvalin starts by name that a Linux desktop doesn't have, and what the user is
+// told when neither they nor their stand-ins can be started.
 #include <string>
 
 // "WinHelp": shows Orvalin's own help, the HTML file shipped under the help file's name.
@@ -8,3 +9,10 @@ void registerstandins();
 // The HTML file that stands for a help file named on a WinHelp command line ("Orvalin.hlp"):
 // the shipped copy when there is one, else the embedded one. Empty for an empty name.
 std::string helpfilefor(const std::string& tail);
+
+// Runs "notepad.exe " followed by the file, in a normal window with the focus; where no text
+// editor starts, a message says so and names the editors looked for.
+void openineditor(const std::string& file);
+
+// Runs "WinHelp Orvalin.hlp", maximised with the focus; where no help shows, a message says so.
+void showhelpfile();

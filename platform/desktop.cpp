@@ -29,11 +29,15 @@ std::vector<std::string> desktopEditors() {
 }
 
 bool openInEditor(const std::string& hostPath) {
+    const std::vector<std::string> args =
+        hostPath.empty() ? std::vector<std::string>{} : std::vector{hostPath};
     for (const auto& editor : desktopEditors()) {
+        // The opener of files has nothing to do without one.
+        if (args.empty() && editor == "xdg-open") continue;
         const std::string program = onPath(editor);
         if (program.empty()) continue;
         try {
-            process::spawn(process::Launch{program, {hostPath}, {}, process::NormalFocus});
+            process::spawn(process::Launch{program, args, {}, process::NormalFocus});
             return true;
         } catch (const Failure&) {
         }
@@ -42,7 +46,10 @@ bool openInEditor(const std::string& hostPath) {
 }
 
 void registerEditorStandIn() {
-    process::setStandIn("notepad", [](const std::string& tail) { return openInEditor(fs::toHost(tail)); });
+    process::setStandIn("notepad", [](const std::string& tail) {
+        // The current folder is no file: "notepad.exe " alone opens an empty editor.
+        return openInEditor(tail.empty() ? std::string() : fs::toHost(tail));
+    });
 }
 
 } // namespace platform

@@ -7,10 +7,11 @@ namespace platform {
 
 // The desktop's graphical text editors, tried in this order; the first found opens the file.
 std::vector<std::string> desktopEditors();
-// Opens a host file in the desktop's text editor; false when none could start.
+// Opens a host file in the desktop's text editor, or the editor with no file for an empty path;
+// false when none could start.
 bool openInEditor(const std::string& hostPath);
 // Makes "notepad.exe" open the desktop's text editor where no such program exists; the whole
-// rest of the line is one file name, blanks included.
+// rest of the line is one file name, blanks included, and an empty rest opens no file.
 void registerEditorStandIn();
 
 } // namespace platform

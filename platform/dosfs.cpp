@@ -91,19 +91,24 @@ std::string dosString(char drive, const std::vector<std::string>& parts) {
     return out;
 }
 
-// Finds one level: the exact name, else the first entry whose (decoded) name matches without
-// regard to case, else the name as written.
+// Finds one level: the exact name, else the entry whose decoded name is the same (a name that is
+// not UTF-8 comes back to its own bytes), else the first that matches without regard to case, else
+// the name as written. A name Windows can't hold names nothing: it would be a different file there.
 std::string findLevel(const std::string& hostFolder, const std::string& name) {
+    if (!windowsName(name)) throw Failure("bad file name or number");
     const std::string exact = joinHost(hostFolder, name);
     struct stat st;
     if (::lstat(exact.c_str(), &st) == 0) return exact;
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(hostFolder.empty() ? "/" : hostFolder.c_str()), ::closedir);
+    std::string caseless;
     if (dir) {
         while (dirent* e = ::readdir(dir.get())) {
-            if (text::iequals(text::decode(e->d_name), name)) return joinHost(hostFolder, e->d_name);
+            const std::string decoded = text::decode(e->d_name);
+            if (decoded == name) return joinHost(hostFolder, e->d_name);
+            if (caseless.empty() && text::iequals(decoded, name)) caseless = joinHost(hostFolder, e->d_name);
         }
     }
-    return exact;
+    return caseless.empty() ? exact : caseless;
 }
 
 std::string hostOf(const DosPath& p) {
@@ -147,7 +152,8 @@ template <class Keep> std::vector<std::string> listFolderEntries(std::string_vie
     if (!dir) throw Failure("path not found");
     std::vector<std::string> names;
     while (dirent* e = ::readdir(dir.get())) {
-        if (e->d_name[0] == '.') continue;
+        const std::string_view raw = e->d_name;
+        if (raw == "." || raw == ".." || !windowsName(raw)) continue;
         std::string name = text::decode(e->d_name);
         unsigned char type = e->d_type;
         if (type == DT_UNKNOWN || type == DT_LNK) {
@@ -162,6 +168,16 @@ template <class Keep> std::vector<std::string> listFolderEntries(std::string_vie
 }
 
 } // namespace
+
+bool windowsName(std::string_view name) {
+    if (name.empty()) return false;
+    for (const char ch : name) {
+        const unsigned char c = (unsigned char)ch;
+        if (c < 0x20 || c == 0x7F) return false;
+        if (std::strchr("\"\\/<>|?*:", ch) != nullptr) return false;
+    }
+    return true;
+}
 
 void setDriveMap(const std::map<char, std::string>& hostRoots) {
     FileSystem& fs = state();
@@ -265,7 +281,10 @@ std::string fromHost(std::string_view hostPath) {
         std::size_t j = rest.find('/', i);
         if (j == std::string_view::npos) j = rest.size();
         std::string_view part = rest.substr(i, j - i);
-        if (!part.empty() && part != ".") parts.push_back(text::decode(part));
+        if (!part.empty() && part != ".") {
+            if (!windowsName(part)) return {};
+            parts.push_back(text::decode(part));
+        }
         i = j + 1;
     }
     return dosString(best, parts);
@@ -292,7 +311,7 @@ std::string findFile(std::string_view path) {
     }
     const std::size_t slash = host.rfind('/');
     const std::string name = host.substr(slash + 1);
-    if (name.empty() || name[0] == '.' || !isRegularFile(host)) return {};
+    if (name.empty() || !isRegularFile(host)) return {};
     return text::decode(name);
 }
 

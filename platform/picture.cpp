@@ -3,10 +3,42 @@
 #include "platform/dosfs.h"
 #include "platform/failure.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
+namespace {
+
+QImage readImage(QImageReader& reader) {
+    // The name's ending says nothing: a preview may be a bitmap called ".dll".
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoDetectImageFormat(true);
+    QImage image = reader.read();
+    if (image.isNull()) throw Failure("invalid picture");
+    return image;
+}
+
+// Opened by the host's own bytes: a name that is not UTF-8 would not survive a trip through a
+// QString. Only an ordinary file is read, so a pipe under a picture's name never blocks.
+QImage readHostImage(const std::string& host) {
+    const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw Failure("file not found");
+    struct stat st;
+    QFile file;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw Failure("invalid picture");
+    }
+    QImageReader reader(&file);
+    return readImage(reader);
+}
+
+} // namespace
 
 Picture::Picture() : pixmap_(std::make_shared<QPixmap>()) {}
 Picture::Picture(const QPixmap& pixmap) : pixmap_(std::make_shared<QPixmap>(pixmap)) {}
@@ -16,15 +48,11 @@ int Picture::pixelWidth() const { return pixmap_->width(); }
 int Picture::pixelHeight() const { return pixmap_->height(); }
 
 Picture loadPicture(std::string_view path) {
-    const QString file = path.starts_with(":/") ? QString::fromUtf8(path.data(), qsizetype(path.size()))
-                                                : QString::fromLocal8Bit(fs::toHost(path).c_str());
-    QImageReader reader(file);
-    // The name's ending says nothing: a preview may be a bitmap called ".dll".
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoDetectImageFormat(true);
-    const QImage image = reader.read();
-    if (image.isNull()) throw Failure("invalid picture");
-    return Picture(QPixmap::fromImage(image));
+    if (path.starts_with(":/")) {
+        QImageReader reader(QString::fromUtf8(path.data(), qsizetype(path.size())));
+        return Picture(QPixmap::fromImage(readImage(reader)));
+    }
+    return Picture(QPixmap::fromImage(readHostImage(fs::toHost(path))));
 }
 
 } // namespace platform

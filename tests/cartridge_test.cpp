@@ -107,7 +107,9 @@ class CartridgeList : public testsupport::DriveTest {
   protected:
     void SetUp() override {
         DriveTest::SetUp();
-        for (const char* name : {"b.ZIP", "a.zip", "c.7z", "d.zip.txt", "e.abc", ".f.zip"})
+        // A dot file is listed like any other; names Windows can't hold never are.
+        for (const char* name : {"b.ZIP", "a.zip", "c.7z", "d.zip.txt", "e.abc", ".f.zip", "a\"b.zip",
+                                 "a\\\" --exec=touch PWNED9 \\\".zip", "x|y.7z"})
             testsupport::writeFile(host(name), "");
         list.Move(0, 0, 2000, 2000);
         list.Click = [this] { ++clicks; };
@@ -123,9 +125,9 @@ TEST_F(CartridgeList, ListsTheFilesThatMatchAnyOfItsPatterns) {
         const char* pattern;
         std::vector<std::string> names;
     } cases[] = {
-        {"*.zip;*.7z", {"a.zip", "b.ZIP", "c.7z"}},
-        {"*.ZIP", {"a.zip", "b.ZIP"}},
-        {"*.zip*", {"a.zip", "b.ZIP", "d.zip.txt"}},
+        {"*.zip;*.7z", {".f.zip", "a.zip", "b.ZIP", "c.7z"}},
+        {"*.ZIP", {".f.zip", "a.zip", "b.ZIP"}},
+        {"*.zip*", {".f.zip", "a.zip", "b.ZIP", "d.zip.txt"}},
         {"*abc*.abc", {}}, // the design pattern: nothing a real cartridge folder holds
     };
     list.setPath("C:\\");
@@ -220,6 +222,11 @@ TEST_F(CartridgePick, ShowsThePreviewBesideTheCartridge) {
         {"no dot", {{"plbmp", bmp(2, 2, blue)}}, "plain", "#0000ff"},
         {"none", {}, "game.zip", "default"},
         {"a folder is no file", {{"game.bmp/x", ""}}, "game.zip", "default"},
+        // Shown by its Windows-1252 reading, loaded by the host's own bytes.
+        {"name that is not UTF-8",
+         {{"caf\xE9.zip", ""}, {"caf\xE9.bmp", bmp(2, 2, red)}},
+         "caf\xC3\xA9.zip",
+         "#ff0000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

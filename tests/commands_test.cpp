@@ -97,6 +97,7 @@ TEST_F(Commands, EditOpensTheLoadedFileInTheConfigFolder) {
         Form1& f = pick(form1(), "Picture Viewer");
         f.Command5.click();
         EXPECT_EQ(edited, (std::vector<std::string>{c.opened})) << c.configfolder;
+        EXPECT_TRUE(messages.empty()) << c.configfolder;
         form1unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -167,6 +168,36 @@ TEST_F(Commands, HelpRunsWinHelpMaximisedWhereItExists) {
     EXPECT_EQ(spawned[1].windowStyle, process::MaximizedFocus);
 }
 
+// Where nothing can start, the user is told what is missing and the window stays as it was.
+TEST_F(Commands, AnEditorOrHelpThatCannotStartIsReported) {
+    writeLines("emu.qlp", {"C:\\emu.exe", "", ""});
+    struct Ended {};
+    process::setEndHandler([] { throw Ended{}; }); // gtest reports the escaping throw
+    struct Case {
+        CommandButton Form1::*button;
+        const char* standin;
+        std::vector<std::string> told;
+    } cases[] = {
+        {&Form1::Command5, "notepad", {"No text editor", "C:\\emu.qlp", "notepad.exe", "gedit"}},
+        {&Form1::Command9, "winhelp", {"help could not be shown"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.standin);
+        messages.clear();
+        process::setStandIn(c.standin, [](const std::string&) { return false; });
+        Form1& f = pick(form1(), "emu");
+        f.Show();
+        (f.*c.button).click();
+        ASSERT_EQ(messages.size(), 1u);
+        for (const auto& part : c.told)
+            EXPECT_NE(messages[0].find(part), std::string::npos) << part << " in " << messages[0];
+        EXPECT_TRUE(f.Visible());
+        EXPECT_TRUE(f.Command5.Enabled());
+        EXPECT_TRUE(spawned.empty());
+    }
+    process::setEndHandler({});
+}
+
 TEST_F(Commands, HelpShowsOrvalinsOwnHelpWhereNoWinHelpExists) {
     registerstandins();
     form1().Command9.click();
@@ -180,6 +211,7 @@ TEST_F(Commands, HelpShowsOrvalinsOwnHelpWhereNoWinHelpExists) {
     for (const char* topic : {"-wex", "-add", "-edit", "ORVALIN_DRIVES", "variable"})
         EXPECT_TRUE(help.contains(topic)) << topic;
     EXPECT_TRUE(spawned.empty());
+    EXPECT_TRUE(messages.empty());
     viewer->close();
 }
 

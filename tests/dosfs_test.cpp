@@ -51,32 +51,36 @@ TEST_F(DosFs, EachDriveKeepsItsOwnCurrentDirectory) {
 }
 
 TEST_F(DosFs, ListsOrdinaryMatchingFilesSortedWithoutRegardToCase) {
-    for (const char* name : {"b.ZIP", "a.zip", "C.7z", "readme.txt", ".hidden.zip", "noext"}) writeFile(host(name), "");
+    // Dot files are files like any other: Windows hides none of them.
+    for (const char* name : {"b.ZIP", "a.zip", "C.7z", "readme.txt", ".dot.zip", "noext", ".qlp"})
+        writeFile(host(name), "");
     std::filesystem::create_directories(host("folder.zip"));
+    std::filesystem::create_directories(host(".config"));
     ::symlink((root + "/a.zip").c_str(), (root + "/link.zip").c_str());
 
     struct Case {
         const char* patterns;
         std::vector<std::string> names;
     } cases[] = {
-        {"*.zip", {"a.zip", "b.ZIP", "link.zip"}},
-        {"*.zip;*.7z", {"a.zip", "b.ZIP", "C.7z", "link.zip"}},
-        {"*.ZIP; *.7Z", {"a.zip", "b.ZIP", "C.7z", "link.zip"}},
+        {"*.zip", {".dot.zip", "a.zip", "b.ZIP", "link.zip"}},
+        {"*.zip;*.7z", {".dot.zip", "a.zip", "b.ZIP", "C.7z", "link.zip"}},
+        {"*.ZIP; *.7Z", {".dot.zip", "a.zip", "b.ZIP", "C.7z", "link.zip"}},
         {"?.zip", {"a.zip", "b.ZIP"}},
         {"*abc*.abc", {}},
-        {"*.*", {"a.zip", "b.ZIP", "C.7z", "link.zip", "noext", "readme.txt"}},
+        {"*.qlp", {".qlp"}},
+        {"*.*", {".dot.zip", ".qlp", "a.zip", "b.ZIP", "C.7z", "link.zip", "noext", "readme.txt"}},
     };
     for (const auto& c : cases) EXPECT_EQ(fs::listFiles("C:\\", c.patterns), c.names) << c.patterns;
-    EXPECT_EQ(fs::listFolders("C:\\"), std::vector<std::string>{"folder.zip"});
+    EXPECT_EQ(fs::listFolders("C:\\"), (std::vector<std::string>{".config", "folder.zip"}));
     EXPECT_THROW(fs::listFiles("C:\\missing", "*.*"), Failure);
 }
 
 TEST_F(DosFs, ExistenceTestCountsOrdinaryFilesOnly) {
     writeFile(host("roms/Game.BMP"), "");
-    writeFile(host("roms/.secret.bmp"), "");
+    writeFile(host("roms/.secret.bmp"), ""); // a dot file is no hidden file to Windows
     std::filesystem::create_directories(host("roms/dir.bmp"));
     EXPECT_EQ(fs::findFile("C:\\roms\\game.bmp"), "Game.BMP");
-    EXPECT_EQ(fs::findFile("C:\\roms\\.secret.bmp"), "");
+    EXPECT_EQ(fs::findFile("C:\\roms\\.secret.bmp"), ".secret.bmp");
     EXPECT_EQ(fs::findFile("C:\\roms\\dir.bmp"), "");
     EXPECT_EQ(fs::findFile("C:\\roms\\none.bmp"), "");
     EXPECT_EQ(fs::findFile("Q:\\roms\\game.bmp"), "");
@@ -95,10 +99,43 @@ TEST_F(DosFs, KillFailsForMissingFoldersAndReadOnlyFiles) {
     EXPECT_TRUE(std::filesystem::exists(host("ro.qlp")));
 }
 
-TEST_F(DosFs, NamesThatAreNotUtf8AreListedAndFoundAgain) {
-    writeFile(host("caf\xE9.qlp"), "x"); // a Windows-1252 name
+TEST_F(DosFs, NamesThatAreNotUtf8AreListedAndFoundAgainByTheirOwnBytes) {
+    // Windows-1252 names that differ only in case: each listed name leads back to its own file.
+    for (const char* name : {"caf\xE9.qlp", "CAF\xE9.qlp", "Caf\xE9.qlp"})
+        writeFile(host(name), name);
     const auto names = fs::listFiles("C:\\", "*.qlp");
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0], "caf\xC3\xA9.qlp");
-    EXPECT_EQ(fs::toHost("C:\\" + names[0]), host("caf\xE9.qlp"));
+    ASSERT_EQ(names, (std::vector<std::string>{"CAF\xC3\xA9.qlp", "Caf\xC3\xA9.qlp", "caf\xC3\xA9.qlp"}));
+    for (const auto& name : names) {
+        const std::string hostPath = fs::toHost("C:\\" + name);
+        EXPECT_EQ(testsupport::readFile(hostPath), hostPath.substr(root.size() + 1)) << name;
+    }
+}
+
+// On Windows no file holds these characters: such host names are neither listed nor found, so
+// a name can't turn into several arguments, into folders or into another file.
+TEST_F(DosFs, NamesWindowsCannotHoldAreNeitherListedNorFound) {
+    std::vector<std::string> bad{"a\\\" --exec=touch PWNED9 \\\".rom", "a\"b.rom", "sub\\victim.rom"};
+    for (const char c : std::string("<>|?*:\x01\t\x1F\x7F", 10))
+        bad.push_back(std::string("x") + c + "y.rom");
+    for (const auto& name : bad) {
+        writeFile(host(name), "x");
+        std::filesystem::create_directories(host("dir" + name));
+    }
+    writeFile(host("ok.rom"), "x");
+    writeFile(host("ab.rom"), "x");
+    std::filesystem::create_directories(host("ok dir"));
+    EXPECT_EQ(fs::listFiles("C:\\", "*.*"), (std::vector<std::string>{"ab.rom", "ok.rom"}));
+    EXPECT_EQ(fs::listFolders("C:\\"), std::vector<std::string>{"ok dir"});
+
+    for (const auto& name : bad) {
+        EXPECT_FALSE(fs::windowsName(name)) << name;
+        if (name.find('\\') != std::string::npos) continue; // as a DOS path it names sub\victim.rom
+        EXPECT_EQ(fs::findFile("C:\\" + name), "") << name;
+        EXPECT_FALSE(fs::folderExists("C:\\dir" + name)) << name;
+        EXPECT_THROW(fs::toHost("C:\\dir" + name + "\\x"), Failure) << name;
+        EXPECT_EQ(fs::fromHost(host("dir" + name)), "") << name;
+    }
+    for (const char* good : {"ok.rom", ".qlp", "caf\xE9", "caf\xC3\xA9 & co (1).zip", "[x]=;,'`{}~!@#$%^"})
+        EXPECT_TRUE(fs::windowsName(good)) << good;
+    EXPECT_FALSE(fs::windowsName(""));
 }

@@ -86,7 +86,7 @@ class FolderSelector : public testsupport::DriveTest {
         DriveTest::SetUp();
         cartridgepath.clear();
         for (const char* f : {"root.qlp", "games/b.qlp", "games/a.qlp", "games/sub/deep/x", "games/.hidden/x",
-                              "roms/x.zip", "roms/y.txt", "d/dsub/z.qlp"})
+                              "games/a|b/x", "roms/x.zip", "roms/y.txt", "d/dsub/z.qlp"})
             testsupport::writeFile(host(f), "");
         writeLines("v.qlp", {"C:\\emu\\emu.exe", "variable", "*.zip"});
         fs::setDriveMap({{'C', root}, {'D', host("d")}, {'E', host("missing")}});
@@ -149,8 +149,9 @@ TEST_F(FolderSelector, OpensCentredOnTheCurrentDriveAndDirectory) {
         EXPECT_EQ(dlg.Drive1.Drive(), "c:");
         EXPECT_EQ(static_cast<QComboBox*>(dlg.Drive1.widget())->count(), 3);
         EXPECT_EQ(dlg.Dir1.Path(), "C:\\games");
-        // The path's folders from the root down, then the open folder's subfolders.
-        EXPECT_EQ(rowsOf(dlg.Dir1), (std::vector<std::string>{"C:\\", "games", "sub"}));
+        // The path's folders from the root down, then the open folder's subfolders: dot folders
+        // too, as Windows hides none, but none whose name Windows can't hold.
+        EXPECT_EQ(rowsOf(dlg.Dir1), (std::vector<std::string>{"C:\\", "games", ".hidden", "sub"}));
         press(dlg.Command2);
     });
     EXPECT_FALSE(form2loaded());
@@ -240,7 +241,7 @@ TEST_F(FolderSelector, ADriveThatCannotBeReadLeavesTheFolderListWhereItWas) {
         QTest::keyClick(dlg.Drive1.widget(), Qt::Key_End);
         EXPECT_EQ(dlg.Drive1.Drive(), "e:");
         EXPECT_EQ(dlg.Dir1.Path(), "C:\\games");
-        EXPECT_EQ(rowsOf(dlg.Dir1), (std::vector<std::string>{"C:\\", "games", "sub"}));
+        EXPECT_EQ(rowsOf(dlg.Dir1), (std::vector<std::string>{"C:\\", "games", ".hidden", "sub"}));
         press(dlg.Command1);
     });
     EXPECT_EQ(fs::curDir(), "C:\\games");

@@ -175,6 +175,40 @@ TEST_F(Launch, AConfigFolderThatIsGoneLeavesTheProgramFolderCurrent) {
     EXPECT_EQ(cwd(), host("emu"));
 }
 
+// Host names that Windows can't hold are never offered: picked, the cartridge below would reach
+// the program as four arguments, a"b.rom as the other file ab.rom, and the program sub\victim
+// would load and delete sub/victim.qlp.
+TEST_F(Launch, NamesWindowsCannotHoldAreNeverOfferedSoNeverStartedOrDeleted) {
+    executable("emu/emu");
+    for (const char* name :
+         {"a\\\" --exec=touch PWNED9 \\\".rom", "a\"b.rom", "ab.rom", "ok.rom", "tab\t.rom"})
+        writeFile(host(std::string("carts/") + name), "");
+    writeLines("config/sub\\victim.qlp", {"C:\\emu\\emu", "", ""});
+    writeLines("config/sub/victim.qlp", {"C:\\emu\\emu", "", ""});
+    Form1& f = pick({"C:\\emu\\emu", "C:\\carts", "*.rom"});
+
+    std::vector<std::string> cartridges;
+    for (int i = 0; i < f.File1.ListCount(); ++i)
+        cartridges.push_back(f.File1.List(i));
+    EXPECT_EQ(cartridges, (std::vector<std::string>{"ab.rom", "ok.rom"}));
+    for (const auto& name : cartridges) {
+        spawned.clear();
+        pickcartridge(f, name);
+        f.Command1.click();
+        ASSERT_EQ(spawned.size(), 1u) << name;
+        EXPECT_EQ(spawned[0].args, (std::vector<std::string>{host("carts/" + name)})) << name;
+    }
+
+    // Every program the list offers, loaded and deleted in turn.
+    for (int left = f.List1.ListCount(); left > 0; --left) {
+        f.List1.setListIndex(0);
+        f.Command6.click();
+    }
+    EXPECT_FALSE(std::filesystem::exists(host("config/prog.qlp")));
+    EXPECT_EQ(readFile(host("config/sub/victim.qlp")), "C:\\emu\\emu\r\n\r\n\r\n");
+    EXPECT_TRUE(std::filesystem::exists(host("config/sub\\victim.qlp")));
+}
+
 // Real processes from here on: a script of the test's own records where it ran and what it got,
 // in a file named by its process id, renamed into place once whole.
 class RealLaunch : public Launch {

@@ -1,4 +1,5 @@
 #include "launcher/form1.h"
+#include "platform/desktop.h"
 #include "platform/dosfs.h"
 #include "platform/screen.h"
 #include "tests/support.h"
@@ -31,14 +32,18 @@ TEST_F(Startup, ListsProgramNamesSortedAndLoadsNothing) {
     Form1& f = form1();
     std::vector<std::string> names;
     for (int i = 0; i < f.List1.ListCount(); ++i) names.push_back(f.List1.List(i));
-    // ".qlp" is a hidden file here, so an empty program name is not listed.
+    // ".qlp", the file of an empty program name, is listed as an empty name.
     // A name from Windows that is not UTF-8 is shown as Windows-1252.
-    EXPECT_EQ(names, (std::vector<std::string>{"Arkanoid", "b-side", "caf\xC3\xA9", "zork"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"", "Arkanoid", "b-side", "caf\xC3\xA9", "zork"}));
     EXPECT_EQ(f.List1.ListIndex(), -1);
     EXPECT_EQ(f.Caption(), "Orvalin");
     EXPECT_FALSE(f.Command1.Enabled());
     EXPECT_FALSE(f.Command5.Enabled());
     EXPECT_FALSE(f.Command6.Enabled());
+
+    f.List1.setListIndex(0);
+    EXPECT_EQ(f.configfile, ".qlp");
+    EXPECT_TRUE(f.Command5.Enabled());
 }
 
 TEST_F(Startup, AQlpFileNameOnTheCommandLineIsLoadedButNotComposed) {
@@ -76,6 +81,61 @@ TEST_F(Startup, EditRunsTheEditorOnTheRestAndEnds) {
     EXPECT_THROW(form1(), Ended);
     EXPECT_EQ(edited, "my file.qlp");
     process::setEndHandler({});
+}
+
+// Runs "-edit " with a tail while PATH holds only a folder of the test's own, with or without an
+// editor in it; the real editor stand-in is in place.
+class EditStartup : public Startup {
+  protected:
+    void SetUp() override {
+        Startup::SetUp();
+        if (const char* p = std::getenv("PATH")) path = p;
+        ::setenv("PATH", host("bin").c_str(), 1);
+        std::filesystem::create_directories(host("bin"));
+        registerEditorStandIn();
+        process::setEndHandler([] { throw Ended{}; });
+    }
+    void TearDown() override {
+        process::setEndHandler({});
+        ::setenv("PATH", path.c_str(), 1);
+        Startup::TearDown();
+    }
+    std::string path;
+};
+
+TEST_F(EditStartup, OpensTheEditorOnTheRestOrWithNoFileAndEnds) {
+    testsupport::writeFile(host("bin/gedit"), "#!/bin/sh\n");
+    ::chmod(host("bin/gedit").c_str(), 0755);
+    struct Case {
+        const char* line;
+        std::vector<std::string> args;
+    } cases[] = {
+        {"-edit my.qlp", {host("my.qlp")}},
+        {"-edit ", {}}, // the editor alone, not on the current folder
+    };
+    for (const auto& c : cases) {
+        spawned.clear();
+        startWith(c.line);
+        EXPECT_THROW(form1(), Ended) << c.line;
+        ASSERT_EQ(spawned.size(), 1u) << c.line;
+        EXPECT_EQ(spawned[0].program, host("bin/gedit")) << c.line;
+        EXPECT_EQ(spawned[0].args, c.args) << c.line;
+        EXPECT_TRUE(messages.empty()) << c.line;
+        form1unload();
+    }
+}
+
+TEST_F(EditStartup, WithoutAnyEditorSaysSoAndThenEnds) {
+    for (const char* tail : {"my.qlp", ""}) {
+        messages.clear();
+        startWith(std::string("-edit ") + tail);
+        EXPECT_THROW(form1(), Ended) << tail;
+        ASSERT_EQ(messages.size(), 1u) << tail;
+        for (const char* part : {"No text editor", "notepad.exe", "gedit", tail})
+            EXPECT_NE(messages[0].find(part), std::string::npos) << part << " in " << messages[0];
+        EXPECT_TRUE(spawned.empty());
+        form1unload();
+    }
 }
 
 TEST_F(Startup, AClickOnAProgramNameLoadsThatFile) {

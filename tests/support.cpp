@@ -2,6 +2,7 @@
 
 #include "launcher/form1.h"
 #include "platform/dosfs.h"
+#include "platform/messagebox.h"
 #include "platform/screen.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,8 @@ void DriveTest::SetUp() {
         return long(spawned.size());
     });
     platform::process::setArguments(0, nullptr);
+    platform::setMessagePresenter(
+        [this](const std::string& text, const std::string&) { messages.push_back(text); });
 }
 
 void DriveTest::TearDown() {
@@ -44,6 +47,7 @@ void DriveTest::TearDown() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     platform::process::setSpawner({});
+    platform::setMessagePresenter({});
     ::chdir("/");
     std::filesystem::remove_all(root);
 }

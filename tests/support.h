@@ -1,6 +1,7 @@
 #pragma once
 // What every test shares: a temporary drive C: of its own that is also the current folder,
-// a recording spawner in place of real processes, and small file helpers.
+// a recording spawner in place of real processes, message boxes recorded instead of shown,
+// and small file helpers.
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ protected:
 
     std::string root;                              // host folder of drive C:
     std::vector<platform::process::Launch> spawned; // what the program tried to start
+    std::vector<std::string> messages;              // message boxes shown, by their text
 };
 
 } // namespace testsupport
