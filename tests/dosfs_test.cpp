@@ -101,14 +101,17 @@ TEST_F(DosFs, KillFailsForMissingFoldersAndReadOnlyFiles) {
 
 TEST_F(DosFs, NamesThatAreNotUtf8AreListedAndFoundAgainByTheirOwnBytes) {
     // Windows-1252 names that differ only in case: each listed name leads back to its own file.
-    for (const char* name : {"caf\xE9.qlp", "CAF\xE9.qlp", "Caf\xE9.qlp"})
-        writeFile(host(name), name);
-    const auto names = fs::listFiles("C:\\", "*.qlp");
-    ASSERT_EQ(names, (std::vector<std::string>{"CAF\xC3\xA9.qlp", "Caf\xC3\xA9.qlp", "caf\xC3\xA9.qlp"}));
-    for (const auto& name : names) {
-        const std::string hostPath = fs::toHost("C:\\" + name);
-        EXPECT_EQ(testsupport::readFile(hostPath), hostPath.substr(root.size() + 1)) << name;
+    const std::pair<std::string, std::string> files[] = {{"CAF\xE9.qlp", "CAF\xC3\xA9.qlp"},
+                                                         {"Caf\xE9.qlp", "Caf\xC3\xA9.qlp"},
+                                                         {"caf\xE9.qlp", "caf\xC3\xA9.qlp"}};
+    std::vector<std::string> shown;
+    for (const auto& [bytes, name] : files) {
+        writeFile(host(bytes), "");
+        shown.push_back(name);
     }
+    EXPECT_EQ(fs::listFiles("C:\\", "*.qlp"), shown);
+    for (const auto& [bytes, name] : files)
+        EXPECT_EQ(fs::toHost("C:\\" + name), host(bytes)) << name;
 }
 
 // On Windows no file holds these characters: such host names are neither listed nor found, so
