@@ -41,7 +41,7 @@ void registerstandins() {
 void openineditor(const std::string& file) {
     if (attempt([&] { process::shell("notepad.exe " + file, process::NormalFocus); })) return;
     std::string tried = "notepad.exe";
-    for (const auto& editor : desktopEditors())
+    for (const auto& editor : desktopEditors(!file.empty()))
         tried += ", " + editor;
     messageBox("No text editor could be started" + (file.empty() ? std::string(".") : " to open\n" + file) +
                    "\n\nLooked for: " + tried + ".",

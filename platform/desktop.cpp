@@ -24,16 +24,17 @@ std::string onPath(const std::string& name) {
 }
 } // namespace
 
-std::vector<std::string> desktopEditors() {
-    return {"gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "pluma", "xed", "featherpad", "leafpad", "xdg-open"};
+std::vector<std::string> desktopEditors(bool forAFile) {
+    std::vector<std::string> editors{
+        "gnome-text-editor", "gedit", "kwrite", "kate", "mousepad", "pluma", "xed", "featherpad", "leafpad"};
+    if (forAFile) editors.push_back("xdg-open");
+    return editors;
 }
 
 bool openInEditor(const std::string& hostPath) {
     const std::vector<std::string> args =
         hostPath.empty() ? std::vector<std::string>{} : std::vector{hostPath};
-    for (const auto& editor : desktopEditors()) {
-        // The opener of files has nothing to do without one.
-        if (args.empty() && editor == "xdg-open") continue;
+    for (const auto& editor : desktopEditors(!args.empty())) {
         const std::string program = onPath(editor);
         if (program.empty()) continue;
         try {

@@ -6,7 +6,8 @@
 namespace platform {
 
 // The desktop's graphical text editors, tried in this order; the first found opens the file.
-std::vector<std::string> desktopEditors();
+// The opener of files comes last, and only when there is a file to open.
+std::vector<std::string> desktopEditors(bool forAFile = true);
 // Opens a host file in the desktop's text editor, or the editor with no file for an empty path;
 // false when none could start.
 bool openInEditor(const std::string& hostPath);

@@ -133,6 +133,8 @@ TEST_F(EditStartup, WithoutAnyEditorSaysSoAndThenEnds) {
         ASSERT_EQ(messages.size(), 1u) << tail;
         for (const char* part : {"No text editor", "notepad.exe", "gedit", tail})
             EXPECT_NE(messages[0].find(part), std::string::npos) << part << " in " << messages[0];
+        // The opener of files is tried, and named, only when there is a file.
+        EXPECT_EQ(messages[0].find("xdg-open") != std::string::npos, *tail != '\0') << messages[0];
         EXPECT_TRUE(spawned.empty());
         form1unload();
     }
