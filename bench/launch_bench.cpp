@@ -3,6 +3,9 @@
 // reads, so "running" means the program has started and done its first piece of work. The
 // script's own start is in both figures; the difference is what the launch adds (composing the
 // line, changing folders, splitting, resolving the program through the drive map).
+// Targets: "&Launch" within 2x of posix_spawn; with a 100,000-file cartridge folder and 40
+// words behind the folder argument within 1.2x of the same launch without the words; the split
+// of a line of 600 paths that name nothing under 10 ms.
 #include "launcher/form1.h"
 #include "platform/dosfs.h"
 #include "platform/process.h"
@@ -32,6 +35,8 @@ struct Setup {
     int reader = -1;
 };
 
+constexpr int cartridgecount = 100000;
+
 const Setup& setup() {
     static const Setup s = [] {
         Setup s;
@@ -42,6 +47,9 @@ const Setup& setup() {
         ::chmod(s.script.c_str(), 0755);
         s.fifo = (s.root / "ready.fifo").string();
         ::mkfifo(s.fifo.c_str(), 0600);
+        // The same signal for lines whose first argument is not the FIFO.
+        std::ofstream(s.root / "emu" / "fixed.sh") << "#!/bin/sh\nprintf x > '" << s.fifo << "'\n";
+        ::chmod((s.root / "emu" / "fixed.sh").c_str(), 0755);
         // Held open for both ends, so a read blocks until a program writes and never sees an end.
         s.reader = ::open(s.fifo.c_str(), O_RDWR);
         return s;
@@ -73,6 +81,52 @@ void BM_LaunchButton(benchmark::State& state) {
     form1unload();
 }
 
+// A cartridge folder of 100,000 files and a ticked switch of words behind the folder argument:
+// every word is a join the split must try against that folder.
+void BM_LaunchBehindAFullCartridgeFolder(benchmark::State& state) {
+    const Setup& s = setup();
+    static const bool filled = [&] {
+        fsys::create_directories(s.root / "carts");
+        for (int i = 0; i < cartridgecount; ++i)
+            std::ofstream(s.root / "carts" / ("Cartridge " + std::to_string(i) + ".zip"));
+        return true;
+    }();
+    (void)filled;
+    ::chdir(s.root.c_str());
+    platform::fs::setDriveMap({{'C', s.root.string()}});
+    std::string words;
+    for (int i = 1; i <= 40; ++i)
+        words += (i > 1 ? " word" : "word") + std::to_string(i);
+    std::ofstream(s.root / "full.qlp") << "C:\\emu\\fixed.sh\r\nC:\\carts\r\n*.zip\r\ncheck " << words
+                                       << "\r\nWords\r\n";
+    Form1& f = form1();
+    f.configfile = "full.qlp";
+    f.loadconfig();
+    f.Check2.setValue(0);
+    f.Check1(1).setValue(state.range(0) ? 1 : 0);
+    f.fillincommandline();
+    for (auto _ : state) {
+        const auto start = clk::now();
+        f.Command1.click();
+        waitforready();
+        state.SetIterationTime(std::chrono::duration<double>(clk::now() - start).count());
+    }
+    state.SetLabel(f.Text3.Text().substr(0, 40));
+    form1unload();
+}
+
+// The program line of a 3 KB .qlp file: 600 paths that name nothing.
+void BM_SplitOfPathsThatNameNothing(benchmark::State& state) {
+    const Setup& s = setup();
+    ::chdir(s.root.c_str());
+    platform::fs::setDriveMap({{'C', s.root.string()}});
+    std::string line;
+    for (int i = 0; i < 600; ++i)
+        line += i ? " C:\\n" : "C:\\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::process::split(line));
+}
+
 void BM_PosixSpawnDirectly(benchmark::State& state) {
     const Setup& s = setup();
     std::string program = s.script, arg = s.fifo;
@@ -92,6 +146,8 @@ void BM_PosixSpawnDirectly(benchmark::State& state) {
 
 BENCHMARK(BM_LaunchButton)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PosixSpawnDirectly)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaunchBehindAFullCartridgeFolder)->Arg(0)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SplitOfPathsThatNameNothing)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
