@@ -44,7 +44,7 @@ void Form1::Command4_Click() { aboutbox().Show(1); }
 void Form1::Command5_Click() {
     const std::string line = "notepad.exe " + configfolderpath(*this) + configfile;
     // Nothing is reported when no editor can be started; the window stays as it was.
-    attempt([&] { process::shell(line, process::NormalFocus); });
+    attempt([&] { process::shellSystem(line, process::NormalFocus); });
 }
 
 void Form1::Command6_Click() {
@@ -58,5 +58,5 @@ void Form1::Command6_Click() {
 void Form1::Command8_Click() { Hide(); }
 
 void Form1::Command9_Click() {
-    attempt([] { process::shell("WinHelp Orvalin.hlp", process::MaximizedFocus); });
+    attempt([] { process::shellSystem("WinHelp Orvalin.hlp", process::MaximizedFocus); });
 }

@@ -31,7 +31,7 @@ void Form1::Load() {
         Command3_Click();
         setWindowState(Minimized);
     } else if (c.starts_with("-edit ")) {
-        attempt([&] { process::shell("notepad.exe " + cmd.substr(6), process::NormalFocus); });
+        attempt([&] { process::shellSystem("notepad.exe " + cmd.substr(6), process::NormalFocus); });
         setWindowState(Minimized);
         process::endProcess();
     } else if (!cmd.empty()) {

@@ -52,6 +52,10 @@ std::vector<std::string> listFolders(std::string_view folder);
 // Deletes one file; fails when it is missing, a folder, or read-only.
 void kill(std::string_view path);
 
+// Whether a host name is one that Windows could hold: no ", \, <, >, |, ?, *, : or control
+// character. The DOS view passes over every other name, so none can reach a command line.
+bool windowsName(std::string_view name);
+
 // DOS wildcard test ("*", "?", several patterns joined by ";"), without regard to case.
 bool matchesPattern(std::string_view name, std::string_view patterns);
 
