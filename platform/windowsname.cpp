@@ -4,23 +4,9 @@ namespace platform::fs {
 
 bool windowsName(std::string_view name) {
     if (name.empty()) return false;
-    for (const char c : name) {
-        if ((unsigned char)c < 0x20) return false;
-        switch (c) {
-        case '"':
-        case '\\':
-        case '/':
-        case '<':
-        case '>':
-        case '|':
-        case '?':
-        case '*':
-        case ':':
+    for (const char c : name)
+        if ((unsigned char)c < 0x20 || std::string_view("\"\\/<>|?*:").find(c) != std::string_view::npos)
             return false;
-        default:
-            break;
-        }
-    }
     return true;
 }
 

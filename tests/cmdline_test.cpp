@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using testsupport::writeFile;
@@ -165,4 +166,18 @@ TEST_F(CommandLines, SystemProgramsComeFromPathOrTheirStandInsNeverTheCurrentFol
     ::setenv("PATH", oldPath.c_str(), 1);
     registerstandins();
     registerEditorStandIn();
+}
+
+TEST_F(CommandLines, AFolderReadForAnEarlierLineShowsLaterChanges) {
+    executable("emu/emu");
+    files({"carts/Old Game.zip"});
+    // Old enough that its listing may serve later lines; the outcome must be the same either way.
+    ::usleep(100000);
+    run({{"C:\\emu\\emu C:\\carts\\old game.zip", "emu/emu", {"@carts/Old Game.zip"}}});
+    files({"carts/New Game.zip"});
+    std::filesystem::remove(host("carts/Old Game.zip"));
+    run({
+        {"C:\\emu\\emu C:\\carts\\new game.zip", "emu/emu", {"@carts/New Game.zip"}},
+        {"C:\\emu\\emu C:\\carts\\old game.zip", "emu/emu", {"@carts/old", "game.zip"}},
+    });
 }
