@@ -81,17 +81,22 @@ void BM_LaunchButton(benchmark::State& state) {
     form1unload();
 }
 
+void fillcartridges() {
+    static const bool filled = [] {
+        const fsys::path carts = setup().root / "carts";
+        fsys::create_directories(carts);
+        for (int i = 0; i < cartridgecount; ++i)
+            std::ofstream(carts / ("Cartridge " + std::to_string(i) + ".zip"));
+        return true;
+    }();
+    (void)filled;
+}
+
 // A cartridge folder of 100,000 files and a ticked switch of words behind the folder argument:
 // every word is a join the split must try against that folder.
 void BM_LaunchBehindAFullCartridgeFolder(benchmark::State& state) {
     const Setup& s = setup();
-    static const bool filled = [&] {
-        fsys::create_directories(s.root / "carts");
-        for (int i = 0; i < cartridgecount; ++i)
-            std::ofstream(s.root / "carts" / ("Cartridge " + std::to_string(i) + ".zip"));
-        return true;
-    }();
-    (void)filled;
+    fillcartridges();
     ::chdir(s.root.c_str());
     platform::fs::setDriveMap({{'C', s.root.string()}});
     std::string words;
@@ -113,6 +118,26 @@ void BM_LaunchBehindAFullCartridgeFolder(benchmark::State& state) {
     }
     state.SetLabel(f.Text3.Text().substr(0, 40));
     form1unload();
+}
+
+// The same line's split when the folder has just changed, so no listing from an earlier line
+// may serve: what the first launch after a change costs.
+void BM_SplitBehindAChangedCartridgeFolder(benchmark::State& state) {
+    const Setup& s = setup();
+    fillcartridges();
+    ::chdir(s.root.c_str());
+    platform::fs::setDriveMap({{'C', s.root.string()}});
+    std::string line = "C:\\emu\\fixed.sh C:\\carts\\";
+    for (int i = 1; i <= 40; ++i)
+        line += " word" + std::to_string(i);
+    const fsys::path marker = s.root / "carts" / "changed";
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream{marker};
+        fsys::remove(marker);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(platform::process::split(line));
+    }
 }
 
 // The program line of a 3 KB .qlp file: 600 paths that name nothing.
@@ -147,6 +172,7 @@ void BM_PosixSpawnDirectly(benchmark::State& state) {
 BENCHMARK(BM_LaunchButton)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PosixSpawnDirectly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LaunchBehindAFullCartridgeFolder)->Arg(0)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SplitBehindAChangedCartridgeFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitOfPathsThatNameNothing)->Unit(benchmark::kMillisecond);
 } // namespace
 

@@ -13,12 +13,13 @@
 
 namespace platform::fs {
 
+// A folder's names, read once, for the two questions a command line asks: which name matches
+// without regard to case, and whether any name begins with a given text up to a blank. Names are
+// kept by the hash of their folded text; a hash that collides only costs a closer look.
 struct PathLookup::Listing {
-    struct Entry {
-        std::string folded; // the decoded name in lower case
-        std::string raw;    // the host's bytes
-    };
-    std::vector<Entry> entries; // by folded name, then by host bytes
+    std::string bytes;                                        // the host names, each closed by a NUL
+    std::vector<std::pair<std::uint64_t, std::size_t>> names; // folded name to its offset in bytes, sorted
+    std::vector<std::uint64_t> blankPrefixes; // each name's folded text up to a blank or tab, sorted
 };
 
 namespace {
@@ -32,8 +33,24 @@ std::string joinHost(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-std::string folded(std::string_view name) {
-    return text::lcase(text::decode(name));
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// FNV-1a over the text in lower case (ASCII letters, as every comparison here folds them).
+struct FoldHash {
+    std::uint64_t h = 14695981039346656037ull;
+    void add(char c) {
+        h ^= (unsigned char)(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        h *= 1099511628211ull;
+    }
+};
+
+std::uint64_t foldHash(std::string_view decoded) {
+    FoldHash f;
+    for (const char c : decoded)
+        f.add(c);
+    return f.h;
 }
 
 std::int64_t nanos(const timespec& t) {
@@ -71,11 +88,11 @@ void keep(const std::string& hostFolder, const struct stat& st,
                          st.st_size, st.st_nlink, std::move(listing), ++useCounter};
     std::size_t total = 0;
     for (const auto& [folder, k] : m)
-        total += k.listing->entries.size();
+        total += k.listing->names.size();
     while (total > keptEntriesLimit && m.size() > 1) {
         auto oldest = std::min_element(
             m.begin(), m.end(), [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
-        total -= oldest->second.listing->entries.size();
+        total -= oldest->second.listing->names.size();
         m.erase(oldest);
     }
 }
@@ -87,11 +104,19 @@ std::shared_ptr<const PathLookup::Listing> read(const std::string& hostFolder) {
     while (dirent* e = ::readdir(dir.get())) {
         const std::string_view raw = e->d_name;
         if (raw == "." || raw == ".." || !windowsName(raw)) continue;
-        out->entries.push_back({folded(raw), std::string(raw)});
+        const std::string decoded = text::isUtf8(raw) ? std::string() : text::decode(raw);
+        FoldHash f;
+        for (const char c : decoded.empty() ? raw : std::string_view(decoded)) {
+            f.add(c);
+            if (isBlank(c)) out->blankPrefixes.push_back(f.h);
+        }
+        out->names.emplace_back(f.h, out->bytes.size());
+        out->bytes.append(raw).push_back('\0');
     }
-    std::sort(out->entries.begin(), out->entries.end(), [](const auto& a, const auto& b) {
-        return a.folded != b.folded ? a.folded < b.folded : a.raw < b.raw;
-    });
+    std::sort(out->names.begin(), out->names.end());
+    std::sort(out->blankPrefixes.begin(), out->blankPrefixes.end());
+    out->blankPrefixes.erase(std::unique(out->blankPrefixes.begin(), out->blankPrefixes.end()),
+                             out->blankPrefixes.end());
     return out;
 }
 
@@ -126,24 +151,22 @@ PathLookup::Level PathLookup::level(const std::string& hostFolder, const std::st
     Level out{joinHost(hostFolder, name), false};
     if (windowsName(name)) {
         struct stat st;
-        if (!listings_.count(hostFolder) && ::lstat(out.host.c_str(), &st) == 0) {
+        if (::lstat(out.host.c_str(), &st) == 0) {
             out.exists = true;
         } else {
+            // Else the first name that differs only in case.
             const Listing& l = listing(hostFolder);
-            const std::string want = folded(name);
-            auto it =
-                std::lower_bound(l.entries.begin(), l.entries.end(), want,
-                                 [](const Listing::Entry& e, const std::string& w) { return e.folded < w; });
-            // The exact name first, else the first that differs only in case.
-            const Listing::Entry* pick = nullptr;
-            for (; it != l.entries.end() && it->folded == want; ++it) {
-                if (it->raw == name) {
-                    pick = &*it;
+            const std::string want = text::decode(name);
+            const std::uint64_t h = foldHash(want);
+            // By offset within one hash, so the first match in the folder's order comes first.
+            for (auto it = std::lower_bound(l.names.begin(), l.names.end(), std::pair{h, std::size_t(0)});
+                 it != l.names.end() && it->first == h; ++it) {
+                const char* candidate = l.bytes.c_str() + it->second;
+                if (text::iequals(text::decode(candidate), want)) {
+                    out = Level{joinHost(hostFolder, candidate), true};
                     break;
                 }
-                if (!pick) pick = &*it;
             }
-            if (pick) out = Level{joinHost(hostFolder, pick->raw), true};
         }
     }
     levels_.emplace(std::move(key), out);
@@ -246,12 +269,10 @@ PathLookup::Result PathLookup::resolve(std::string_view path) {
     return r;
 }
 
-bool PathLookup::anyEntryBegins(const std::string& hostFolder, std::string_view textStart) {
-    const Listing& l = listing(hostFolder);
-    const std::string want = folded(textStart);
-    auto it = std::lower_bound(l.entries.begin(), l.entries.end(), want,
-                               [](const Listing::Entry& e, const std::string& w) { return e.folded < w; });
-    return it != l.entries.end() && it->folded.starts_with(want);
+bool PathLookup::anyEntryBegins(const std::string& hostFolder, std::string_view textToBlank) {
+    if (textToBlank.empty() || !isBlank(textToBlank.back())) return true;
+    const auto& prefixes = listing(hostFolder).blankPrefixes;
+    return std::binary_search(prefixes.begin(), prefixes.end(), foldHash(text::decode(textToBlank)));
 }
 
 } // namespace platform::fs

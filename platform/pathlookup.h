@@ -26,9 +26,10 @@ class PathLookup {
     };
     Result resolve(std::string_view dosPath);
 
-    // Whether an entry of a host folder begins with the text, without regard to case: no join
-    // that extends a last level of that text can name anything otherwise.
-    bool anyEntryBegins(const std::string& hostFolder, std::string_view text);
+    // Whether a name in a host folder may begin with the text, which ends in a blank or tab,
+    // without regard to case: no join that extends a last level of that text can name anything
+    // otherwise. It may say yes for a text no name begins with, never the reverse.
+    bool anyEntryBegins(const std::string& hostFolder, std::string_view textToBlank);
 
     struct Listing;
 
