@@ -1,7 +1,6 @@
 #include "platform/process.h"
 
 #include "platform/cmdline.h"
-#include "platform/dosfs.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 
