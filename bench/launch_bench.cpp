@@ -120,6 +120,21 @@ void BM_LaunchBehindAFullCartridgeFolder(benchmark::State& state) {
     form1unload();
 }
 
+// The split alone of the lines above, with and without the words, the folder unchanged.
+void BM_SplitBehindAFullCartridgeFolder(benchmark::State& state) {
+    const Setup& s = setup();
+    fillcartridges();
+    ::chdir(s.root.c_str());
+    platform::fs::setDriveMap({{'C', s.root.string()}});
+    platform::fs::chDir("C:\\emu");
+    std::string line = "C:\\emu\\fixed.sh C:\\carts\\";
+    for (int i = 1; i <= state.range(0); ++i)
+        line += " word" + std::to_string(i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::process::split(line));
+    platform::fs::chDir("C:\\");
+}
+
 // The same line's split when the folder has just changed, so no listing from an earlier line
 // may serve: what the first launch after a change costs.
 void BM_SplitBehindAChangedCartridgeFolder(benchmark::State& state) {
@@ -172,6 +187,7 @@ void BM_PosixSpawnDirectly(benchmark::State& state) {
 BENCHMARK(BM_LaunchButton)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PosixSpawnDirectly)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LaunchBehindAFullCartridgeFolder)->Arg(0)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SplitBehindAFullCartridgeFolder)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SplitBehindAChangedCartridgeFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitOfPathsThatNameNothing)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -150,22 +150,25 @@ PathLookup::Level PathLookup::level(const std::string& hostFolder, const std::st
     if (auto it = levels_.find(key); it != levels_.end()) return it->second;
     Level out{joinHost(hostFolder, name), false};
     if (windowsName(name)) {
+        // A folder this line has listed answers from its listing; any other tries the exact name
+        // first, so a line that only names existing files lists nothing.
         struct stat st;
-        if (::lstat(out.host.c_str(), &st) == 0) {
+        if (!listings_.count(hostFolder) && ::lstat(out.host.c_str(), &st) == 0) {
             out.exists = true;
         } else {
-            // Else the first name that differs only in case.
+            // The exact name, else the first in the folder's order that differs only in case.
             const Listing& l = listing(hostFolder);
             const std::string want = text::decode(name);
             const std::uint64_t h = foldHash(want);
-            // By offset within one hash, so the first match in the folder's order comes first.
             for (auto it = std::lower_bound(l.names.begin(), l.names.end(), std::pair{h, std::size_t(0)});
                  it != l.names.end() && it->first == h; ++it) {
                 const char* candidate = l.bytes.c_str() + it->second;
-                if (text::iequals(text::decode(candidate), want)) {
+                if (candidate == name) {
                     out = Level{joinHost(hostFolder, candidate), true};
                     break;
                 }
+                if (!out.exists && text::iequals(text::decode(candidate), want))
+                    out = Level{joinHost(hostFolder, candidate), true};
             }
         }
     }
