@@ -120,6 +120,15 @@ TEST_F(CommandLines, PathsOfEveryKindThatNameSomethingGoOverAsHostPaths) {
     run({{"emu " + root + "/games\\x.zip", "emu/emu", {"@games/x.zip"}}});
 }
 
+TEST_F(CommandLines, AnExactNameWinsOverOnesThatDifferInCase) {
+    executable("emu/emu");
+    files({"carts/Game.zip", "carts/game.zip", "carts/GAME.ZIP", "carts/Other one.zip"});
+    // The first argument has the folder listed; the others are then found in that listing.
+    run({{"C:\\emu\\emu C:\\carts\\other one.zip C:\\carts\\game.zip C:\\carts\\Game.zip C:\\carts\\GAME.ZIP",
+          "emu/emu",
+          {"@carts/Other one.zip", "@carts/game.zip", "@carts/Game.zip", "@carts/GAME.ZIP"}}});
+}
+
 TEST_F(CommandLines, NamesWindowsCannotHoldNeverNameAFile) {
     executable("emu/emu");
     files({"carts/a:b c.rom", "carts/x|y.rom", "carts/q\"r.rom", "carts/qr.rom", "carts/A<B.rom"});
