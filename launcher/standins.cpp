@@ -39,7 +39,7 @@ void registerstandins() {
 }
 
 void openineditor(const std::string& file) {
-    if (attempt([&] { process::shell("notepad.exe " + file, process::NormalFocus); })) return;
+    if (attempt([&] { process::shellSystem("notepad.exe " + file, process::NormalFocus); })) return;
     std::string tried = "notepad.exe";
     for (const auto& editor : desktopEditors(!file.empty()))
         tried += ", " + editor;
@@ -49,7 +49,7 @@ void openineditor(const std::string& file) {
 }
 
 void showhelpfile() {
-    if (attempt([] { process::shell("WinHelp Orvalin.hlp", process::MaximizedFocus); })) return;
+    if (attempt([] { process::shellSystem("WinHelp Orvalin.hlp", process::MaximizedFocus); })) return;
     messageBox("The help could not be shown.\n\nNo help viewer (WinHelp) could be started, and Orvalin's own "
                "help file, Orvalin.html, could not be read.",
                messagetitle);

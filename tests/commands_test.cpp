@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTextBrowser>
+#include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -156,16 +157,25 @@ TEST_F(Commands, AKillThatFailsLeavesListAndButtonAlone) {
     EXPECT_TRUE(std::filesystem::is_directory(host("folder.qlp")));
 }
 
-TEST_F(Commands, HelpRunsWinHelpMaximisedWhereItExists) {
-    writeFile(host("WinHelp"), "#!/bin/sh\n");
-    ::chmod(host("WinHelp").c_str(), 0755);
-    Form1& f = form1();
+TEST_F(Commands, HelpRunsWinHelpFromPathMaximisedNeverFromTheConfigFolder) {
+    // Programs of these names in the config folder are no help viewer or editor of the system's.
+    for (const char* name : {"WinHelp", "winhelp", "notepad", "bin/WinHelp"}) {
+        writeFile(host(name), "#!/bin/sh\n");
+        ::chmod(host(name).c_str(), 0755);
+    }
+    writeLines("Picture Viewer.qlp", {"c:\\view.exe", "", ""});
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (host("bin") + ":" + oldPath).c_str(), 1);
+    Form1& f = pick(form1(), "Picture Viewer");
     f.Command9.click();
     f.Command9.click(); // each press runs it again
+    f.Command5.click();
+    ::setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(spawned.size(), 2u);
-    EXPECT_EQ(spawned[1].program, host("WinHelp"));
+    EXPECT_EQ(spawned[1].program, host("bin/WinHelp"));
     EXPECT_EQ(spawned[1].args, (std::vector<std::string>{"Orvalin.hlp"}));
     EXPECT_EQ(spawned[1].windowStyle, process::MaximizedFocus);
+    EXPECT_EQ(edited, (std::vector<std::string>{"C:\\Picture Viewer.qlp"}));
 }
 
 // Where nothing can start, the user is told what is missing and the window stays as it was.

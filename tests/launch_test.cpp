@@ -111,6 +111,40 @@ TEST_F(Launch, RunsFromTheFolderBeforeTheLastBackslash) {
     }
 }
 
+TEST_F(Launch, StartsLinesAsQlpFilesFromWindowsWriteThem) {
+    executable("Program Files/My Emu/emu");
+    executable("emu/emu");
+    writeFile(host("carts/game"), "");
+    writeFile(host("carts/game 2.zip"), "");
+    // A relative cartridge folder is read from the program's folder, where the line runs; the
+    // list shows the one under the config folder, current when the file was loaded.
+    writeFile(host("emu/roms/x.zip"), "");
+    writeFile(host("config/roms/x.zip"), "");
+    struct Case {
+        std::vector<std::string> qlp;
+        const char* cartridge; // picked in the list, or none
+        std::string program, folder;
+        std::vector<std::string> args;
+    } cases[] = {
+        {{"C:\\Program Files\\My Emu\\emu.exe", "", "", "check -a", "A"}, nullptr, host("Program Files/My Emu/emu"),
+         host("Program Files/My Emu"), {"-a"}},
+        {{"C:\\emu\\emu", "C:\\carts", "*.zip"}, "game 2.zip", host("emu/emu"), host("emu"), {host("carts/game 2.zip")}},
+        {{"C:\\emu\\emu", "roms\\", "*.zip"}, "x.zip", host("emu/emu"), host("emu"), {host("emu/roms/x.zip")}},
+    };
+    for (const auto& c : cases) {
+        spawned.clear();
+        Form1& f = pick(c.qlp);
+        if (f.checkcount >= 1) f.Check1(1).setValue(1);
+        if (c.cartridge) pickcartridge(f, c.cartridge);
+        f.Command1.click();
+        ASSERT_EQ(spawned.size(), 1u) << c.qlp[0];
+        EXPECT_EQ(spawned[0].program, c.program) << c.qlp[0];
+        EXPECT_EQ(spawned[0].folder, c.folder) << c.qlp[0];
+        EXPECT_EQ(spawned[0].args, c.args) << c.qlp[0];
+        expectbackinconfig(c.qlp[0]);
+    }
+}
+
 TEST_F(Launch, ComposesAgainBeforeRunning) {
     executable("emu/emu");
     Form1& f = pick({"C:\\emu\\emu", "", "", "check -fast", "Fast"});

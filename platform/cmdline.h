@@ -1,0 +1,33 @@
+#pragma once
+// Reading a command line the way the old shell call did: the program as Windows finds it in an
+// unquoted path with blanks, the arguments as the C runtime of Windows cuts them, a path argument
+// with blanks kept whole where it names a file or folder, and each argument's host form.
+#include "platform/pathlookup.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::cmdline {
+
+struct Argument {
+    std::string written; // as the line holds it, quotes taken out
+    std::string host;    // what the program gets
+};
+
+struct Line {
+    std::string program; // as written, without quotes
+    std::string tail;    // the rest of the line after the program and its blank
+    std::vector<Argument> args;
+};
+
+// A program named by a system command (the editor, the help viewer) is the line's first word:
+// it is never a file of the current folder, so no longer prefix is tried.
+enum class Program { Searched, FirstWord };
+
+Line read(std::string_view line, fs::PathLookup& lookup, Program program = Program::Searched);
+
+// The name less a closing ".exe", the way Windows programs are found by their bare name.
+std::string withoutExe(const std::string& name);
+
+} // namespace platform::cmdline

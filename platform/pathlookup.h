@@ -1,0 +1,51 @@
+#pragma once
+// DOS paths read the way one command line needs them: any kind of path (absolute,
+// drive-relative, rooted, relative; "\" and "/" alike) through the drive map, each level found
+// exactly or else without regard to case. One lookup serves one command line and lists each host
+// folder at most once, so trying many joins of the line's words costs little more than one.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace platform::fs {
+
+class PathLookup {
+  public:
+    struct Result {
+        bool drive = false;       // the path's drive is mapped
+        bool folderFound = false; // everything before the last level names an existing folder
+        bool exists = false;      // the whole path names an existing file or folder
+        bool file = false;        // ... and it is an ordinary file
+        bool windowsNames = true; // every level written is a name Windows could hold
+        std::string host;         // found levels as the host has them, the others as written
+        std::string folderHost;   // host folder of the last level
+        std::string name;         // the last level as written ("" when the path ends in a separator)
+    };
+    Result resolve(std::string_view dosPath);
+
+    // Whether a name in a host folder may begin with the text, which ends in a blank or tab,
+    // without regard to case: no join that extends a last level of that text can name anything
+    // otherwise. It may say yes for a text no name begins with, never the reverse.
+    bool anyEntryBegins(const std::string& hostFolder, std::string_view textToBlank);
+
+    struct Listing;
+
+  private:
+    struct Level {
+        std::string host;
+        bool exists;
+    };
+    const Listing& listing(const std::string& hostFolder);
+    Level level(const std::string& hostFolder, const std::string& name);
+    const std::vector<std::string>& currentLevels(char drive);
+
+    std::unordered_map<std::string, std::shared_ptr<const Listing>> listings_;
+    std::unordered_map<std::string, Level> levels_; // keyed by host folder, NUL, name
+    std::unordered_map<std::string, int> kinds_;    // host path to 0 missing, 1 file, 2 folder, 3 other
+    std::map<char, std::vector<std::string>> current_;
+};
+
+} // namespace platform::fs
