@@ -145,6 +145,8 @@ public:
     void copyFrom(const Frame& o);
 };
 
+class CaptionView;
+
 class Label : public Control {
 public:
     Label(Container& parent, std::string name);
@@ -156,11 +158,14 @@ public:
     void setAlignment(Alignment a);
     void setTransparent(bool t);
     void copyFrom(const Label& o);
+    // The lines on screen, as wrapped at the label's width, without the access-key marks.
+    std::vector<std::string> shownLines() const;
 
 protected:
     void placed() override;
 
 private:
+    CaptionView* view() const;
     std::string caption_;
 };
 
