@@ -291,16 +291,21 @@ std::vector<std::string> Label::shownLines() const {
 // ---------------------------------------------------------------- TextBox
 
 namespace {
-// A single-line box holds one line: whatever is set, pasted or dropped into it ends at its first
-// line break, so a pasted "a" CR LF "check /x" can never reach a file as a line of its own.
+// A single-line box holds one line, as a classic one does: text pasted or dropped into it ends at
+// its first line break and the rest of what was there stays, so a pasted "a" CR LF "check /x"
+// can never reach a file as a line of its own.
 class OneLine : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int& pos) const override {
-        const qsizetype cut = oneLineLength(input);
-        if (cut < input.size()) {
-            input.truncate(cut);
-            pos = std::min(pos, int(cut));
+        // The cursor stands right after what was just put in: the break up to it goes.
+        for (qsizetype br = oneLineLength(input); br < input.size(); br = oneLineLength(input)) {
+            if (br < pos) {
+                input.remove(br, pos - br);
+                pos = int(br);
+            } else {
+                input.truncate(br);
+            }
         }
         return Acceptable;
     }
