@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 
 namespace platform {
 
@@ -28,24 +27,30 @@ namespace {
 bool isBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
 // Greedy filling, parting only at blanks; a single word wider than the box is cut where it
-// overflows rather than lost past the edge.
+// overflows rather than lost past the edge. Only pieces that may fit are measured, so a caption
+// of any length is laid out in time proportional to its length.
 void wrapParagraph(const QString& para, const QFontMetrics& fm, int width, QStringList& out) {
-    qsizetype start = 0;
     const qsizetype n = para.size();
-    while (true) {
-        if (fm.horizontalAdvance(para.mid(start)) <= width) {
+    // A piece with more characters than the box has pixels is taken as too wide unmeasured.
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        return to - from <= width && fm.horizontalAdvance(para.mid(from, to - from)) <= width;
+    };
+    qsizetype start = 0;
+    do {
+        qsizetype cut = -1; // the end of the longest run of whole words that fits
+        for (qsizetype end = start;;) {
+            qsizetype next = para.indexOf(QLatin1Char(' '), end);
+            if (next < 0) next = n;
+            if (!fits(start, next)) break;
+            cut = next;
+            if (next == n) break;
+            end = next + 1;
+        }
+        if (cut == n) {
             out << para.mid(start);
             return;
         }
-        qsizetype end = start, cut = -1;
-        while (end < n) {
-            if (para[end] == QLatin1Char(' ')) {
-                if (fm.horizontalAdvance(para.mid(start, end - start)) > width) break;
-                cut = end;
-            }
-            ++end;
-        }
-        if (cut > start || (cut == start && start < n)) {
+        if (cut > start) {
             qsizetype last = cut;
             while (last > start && para[last - 1] == QLatin1Char(' ')) --last;
             out << para.mid(start, last - start);
@@ -53,12 +58,11 @@ void wrapParagraph(const QString& para, const QFontMetrics& fm, int width, QStri
             while (start < n && para[start] == QLatin1Char(' ')) ++start;
         } else {
             qsizetype fit = start + 1;
-            while (fit < n && fm.horizontalAdvance(para.mid(start, fit + 1 - start)) <= width) ++fit;
+            while (fit < n && fits(start, fit + 1)) ++fit;
             out << para.mid(start, fit - start);
             start = fit;
         }
-        if (start >= n) return;
-    }
+    } while (start < n);
 }
 } // namespace
 

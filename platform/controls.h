@@ -150,7 +150,7 @@ class CaptionView;
 class Label : public Control {
 public:
     Label(Container& parent, std::string name);
-    // The text as set; a CR in it starts a new line on screen.
+    // The text as set: "&" marks the access key, a CR or LF starts a new line on screen.
     std::string Caption() const { return caption_; }
     void setCaption(const std::string& c);
     // The design of a plain label: its caption and its place.
@@ -169,6 +169,8 @@ private:
     std::string caption_;
 };
 
+// A single-line box: text set or pasted into it ends at its first CR or LF, and a text set by
+// code shows from its start.
 class TextBox : public Control {
 public:
     TextBox(Container& parent, std::string name);
