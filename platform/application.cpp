@@ -25,7 +25,8 @@ namespace {
 class ClassicStyle : public QProxyStyle {
 public:
     ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr, const QWidget* w = nullptr) const override {
+    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr,
+                    const QWidget* w = nullptr) const override {
         switch (m) {
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:

@@ -24,7 +24,9 @@ ShownCaption showncaption(const QString& caption) {
 }
 
 namespace {
-bool isBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+bool isBreak(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
 
 // Greedy filling, parting only at blanks; a single word wider than the box is cut where it
 // overflows rather than lost past the edge. Only pieces that may fit are measured, so a caption
@@ -52,13 +54,16 @@ void wrapParagraph(const QString& para, const QFontMetrics& fm, int width, QStri
         }
         if (cut > start) {
             qsizetype last = cut;
-            while (last > start && para[last - 1] == QLatin1Char(' ')) --last;
+            while (last > start && para[last - 1] == QLatin1Char(' '))
+                --last;
             out << para.mid(start, last - start);
             start = cut;
-            while (start < n && para[start] == QLatin1Char(' ')) ++start;
+            while (start < n && para[start] == QLatin1Char(' '))
+                ++start;
         } else {
             qsizetype fit = start + 1;
-            while (fit < n && fits(start, fit + 1)) ++fit;
+            while (fit < n && fits(start, fit + 1))
+                ++fit;
             out << para.mid(start, fit - start);
             start = fit;
         }
@@ -72,8 +77,10 @@ QStringList captionlines(const QString& shown, const QFontMetrics& fm, int width
     for (qsizetype i = 0; i <= shown.size(); ++i) {
         if (i < shown.size() && !isBreak(shown[i])) continue;
         const QString para = shown.mid(from, i - from);
-        if (wrap && width > 0) wrapParagraph(para, fm, width, out);
-        else out << para;
+        if (wrap && width > 0)
+            wrapParagraph(para, fm, width, out);
+        else
+            out << para;
         // CR LF is one break.
         if (i + 1 < shown.size() && shown[i] == QLatin1Char('\r') && shown[i + 1] == QLatin1Char('\n')) ++i;
         from = i + 1;
@@ -112,12 +119,15 @@ void CaptionView::setWrap(bool wrap) {
     update();
 }
 
-QStringList CaptionView::lines() const { return captionlines(shown_.text, fontMetrics(), width(), wrap_); }
+QStringList CaptionView::lines() const {
+    return captionlines(shown_.text, fontMetrics(), width(), wrap_);
+}
 
 QSize CaptionView::sizeHint() const {
     const QStringList all = captionlines(shown_.text, fontMetrics(), 0, false);
     int w = 0;
-    for (const QString& l : all) w = std::max(w, fontMetrics().horizontalAdvance(l));
+    for (const QString& l : all)
+        w = std::max(w, fontMetrics().horizontalAdvance(l));
     return {w, int(all.size()) * fontMetrics().lineSpacing()};
 }
 
@@ -159,7 +169,9 @@ void CaptionView::focusNext() {
 
 // ---------------------------------------------------------------- FrameView
 
-int FrameView::topLine() const { return fontMetrics().height() / 2; }
+int FrameView::topLine() const {
+    return fontMetrics().height() / 2;
+}
 
 void FrameView::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -179,8 +191,8 @@ void FrameView::paintEvent(QPaintEvent*) {
     p.drawRect(box.adjusted(1, 1, 0, 0));
     p.setClipping(false);
     if (!shown.text.isEmpty())
-        style()->drawItemText(&p, text, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic), palette(), isEnabled(),
-                              title(), QPalette::WindowText);
+        style()->drawItemText(&p, text, int(Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic), palette(),
+                              isEnabled(), title(), QPalette::WindowText);
 }
 
 } // namespace platform

@@ -158,7 +158,9 @@ void Control::copyBase(const Control& from) {
 namespace {
 // Buttons wrap a long caption onto a second line, as the classic buttons did; a plain
 // QPushButton never wraps, so the caption is drawn by a view inside it.
-CaptionView* captionOf(QWidget* button) { return button->findChild<CaptionView*>(QStringLiteral("caption")); }
+CaptionView* captionOf(QWidget* button) {
+    return button->findChild<CaptionView*>(QStringLiteral("caption"));
+}
 } // namespace
 
 CommandButton::CommandButton(Container& parent, std::string name) : Control(parent, std::move(name), new QPushButton) {

@@ -40,23 +40,27 @@ TEST(Captions, LinesBreakAtLineEndsAndWrapOnlyAtBlanks) {
         {"Example: 'c:\\dos\\game.exe'", path, false, {"Example: 'c:\\dos\\game.exe'"}},
         {"one  two", fm.horizontalAdvance("one"), true, {"one", "two"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(captionlines(c.text, fm, c.width, c.wrap), c.lines) << c.text.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(captionlines(c.text, fm, c.width, c.wrap), c.lines) << c.text.toStdString();
 
     // A word wider than the box is cut where it overflows, and nothing is lost.
     const QString word(200, QLatin1Char('w'));
     const QStringList cut = captionlines(word, fm, 50, true);
     EXPECT_GT(cut.size(), 1);
     EXPECT_EQ(cut.join(QString()), word);
-    for (const QString& l : cut) EXPECT_LE(fm.horizontalAdvance(l), 50);
+    for (const QString& l : cut)
+        EXPECT_LE(fm.horizontalAdvance(l), 50);
 }
 
 TEST(Captions, AHugeCaptionIsLaidOutWhole) {
     const QFontMetrics fm(QApplication::font());
     QString huge;
-    for (int i = 0; i < 8000; ++i) huge += QStringLiteral("word ");
+    for (int i = 0; i < 8000; ++i)
+        huge += QStringLiteral("word ");
     huge += QString(60000, QLatin1Char('x'));
     const QStringList lines = captionlines(huge, fm, 100, true);
     qsizetype kept = 0;
-    for (const QString& l : lines) kept += l.size() - l.count(QLatin1Char(' '));
+    for (const QString& l : lines)
+        kept += l.size() - l.count(QLatin1Char(' '));
     EXPECT_EQ(kept, 8000 * 4 + 60000);
 }

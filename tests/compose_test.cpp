@@ -203,7 +203,8 @@ TEST_F(Compose, RealClicksAndTypingRecompose) {
 
 TEST_F(Compose, ALongCommandLineShowsFromItsStart) {
     Form1& f = load(form1(), {{"check -a-switch-long-enough-to-push-the-program-out-of-view", "Long"}},
-                    "C:\\EMULATORS\\A FOLDER WITH A NAME LONG ENOUGH TO RUN PAST THE BOX\\EMULATOR.EXE", "C:\\ROMS\\");
+                    "C:\\EMULATORS\\A FOLDER WITH A NAME LONG ENOUGH TO RUN PAST THE BOX\\EMULATOR.EXE",
+                    "C:\\ROMS\\");
     f.Show();
     f.Check1(1).setValue(1);
     for (platform::TextBox* box : {&f.Text3, &f.Text1}) {

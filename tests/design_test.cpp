@@ -23,7 +23,8 @@ namespace {
 std::vector<QString> words(const QStringList& lines) {
     std::vector<QString> out;
     for (const QString& l : lines)
-        for (const QString& w : l.split(QRegularExpression(QStringLiteral("[ \r\n]+")), Qt::SkipEmptyParts)) out.push_back(w);
+        for (const QString& w : l.split(QRegularExpression(QStringLiteral("[ \r\n]+")), Qt::SkipEmptyParts))
+            out.push_back(w);
     return out;
 }
 
@@ -31,25 +32,31 @@ std::vector<QString> words(const QStringList& lines) {
 std::vector<std::string> clipped(const Form& form) {
     std::vector<std::string> out;
     const auto fail = [&](const QWidget* w, const QString& caption) {
-        out.push_back(form.Name() + "." + w->objectName().toStdString() + " \"" + caption.toStdString() + "\"");
+        out.push_back(form.Name() + "." + w->objectName().toStdString() + " \"" + caption.toStdString() +
+                      "\"");
     };
     for (QWidget* w : form.client()->findChildren<QWidget*>()) {
         const QFontMetrics fm = w->fontMetrics();
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w);
+            b && (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))) {
             QStyleOptionButton opt;
             opt.initFrom(b);
             opt.rect = b->rect();
             const bool check = qobject_cast<QCheckBox*>(w);
-            const QRect room = b->style()->subElementRect(check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
-                                                          &opt, b);
+            const QRect room = b->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
             if (fm.horizontalAdvance(showncaption(b->text()).text) > room.width()) fail(w, b->text());
         } else if (auto* v = dynamic_cast<CaptionView*>(w)) {
             const QStringList lines = v->lines();
             bool fits = words(lines) == words({showncaption(v->caption()).text});
-            for (const QString& l : lines) fits = fits && fm.horizontalAdvance(l) <= v->width();
+            for (const QString& l : lines)
+                fits = fits && fm.horizontalAdvance(l) <= v->width();
             fits = fits && (lines.size() - 1) * fm.lineSpacing() + fm.ascent() <= v->height();
-            if (!fits) fail(v->parentWidget() && qobject_cast<QAbstractButton*>(v->parentWidget()) ? v->parentWidget() : v,
-                            v->caption());
+            if (!fits)
+                fail(v->parentWidget() && qobject_cast<QAbstractButton*>(v->parentWidget())
+                         ? v->parentWidget()
+                         : v,
+                     v->caption());
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (8 + fm.horizontalAdvance(showncaption(g->title()).text) + 2 > g->width()) fail(w, g->title());
         }
@@ -60,7 +67,8 @@ std::vector<std::string> clipped(const Form& form) {
 class Designs : public testsupport::WizardTest {};
 
 TEST_F(Designs, EveryCaptionFitsItsControlInTheFormsFace) {
-    ASSERT_EQ(QFontInfo(QApplication::font()).family().toStdString(), formsFace) << "tools/deps.sh installs it";
+    ASSERT_EQ(QFontInfo(QApplication::font()).family().toStdString(), formsFace)
+        << "tools/deps.sh installs it";
     std::vector<std::string> bad;
     const auto check = [&](const Form& f) {
         const std::vector<std::string> more = clipped(f);

@@ -48,7 +48,8 @@ TEST(Icons, TheTrayIconIsTheMainIconAFewPixelsApart) {
     const QImage main(resources::icon), tray(resources::trayicon);
     int apart = 0;
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) apart += main.pixel(x, y) != tray.pixel(x, y);
+        for (int x = 0; x < 32; ++x)
+            apart += main.pixel(x, y) != tray.pixel(x, y);
     EXPECT_GT(apart, 0);
     EXPECT_LT(apart, 32 * 32 / 4);
 }
