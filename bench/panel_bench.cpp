@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::keepLargeBlocks();
-    platform::useClassicFont();
+    platform::useClassicLook();
     resources::init();
     platform::fs::setDriveMap({{'C', workdir().string()}});
     if (::chdir(workdir().c_str()) != 0) return 1;

@@ -42,6 +42,7 @@ Form1::Form1()
     attempt([&] { setIcon(loadPicture(resources::icon)); });
 
     Picture1.Move(0, 0, 4560, 2610);
+    Picture1.setAutoSize(true);
     attempt([&] { Picture1.setPicture(loadPicture(resources::background)); });
     Image1.setStretch(true);
     Image1.Move(-30, 0, 2145, 2565);

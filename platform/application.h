@@ -8,8 +8,11 @@ class QApplication;
 
 namespace platform {
 
-// The small sans-serif face the forms' design sizes were made for.
-void useClassicFont();
+// The forms' face and size, one for every form; the widths of their designs were made for it.
+inline constexpr const char* formsFace = "Liberation Sans Narrow";
+inline constexpr double formsPoints = 8.25;
+// The forms' face, and check boxes and option buttons of the classic size.
+void useClassicLook();
 // Keeps large freed blocks in the heap for reuse (see application.cpp).
 void keepLargeBlocks();
 

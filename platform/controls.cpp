@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/captions.h"
 #include "platform/dosfs.h"
 #include "platform/failure.h"
 #include "platform/screen.h"
@@ -20,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QValidator>
 #include <algorithm>
 #include <climits>
 
@@ -155,32 +157,19 @@ void Control::copyBase(const Control& from) {
 
 namespace {
 // Buttons wrap a long caption onto a second line, as the classic buttons did; a plain
-// QPushButton never wraps, so the caption is a label inside it.
-QLabel* captionOf(QWidget* button) { return button->findChild<QLabel*>(QStringLiteral("caption")); }
-
-QString mnemonicHtml(const QString& caption) {
-    QString out;
-    for (int i = 0; i < caption.size(); ++i) {
-        const QChar c = caption[i];
-        if (c == QLatin1Char('&') && i + 1 < caption.size()) {
-            const QChar n = caption[++i];
-            out += n == QLatin1Char('&') ? QStringLiteral("&amp;") : QStringLiteral("<u>") + QString(n).toHtmlEscaped() + QStringLiteral("</u>");
-        } else {
-            out += QString(c).toHtmlEscaped();
-        }
-    }
-    return out;
+// QPushButton never wraps, so the caption is drawn by a view inside it.
+CaptionView* captionOf(QWidget* button) {
+    return button->findChild<CaptionView*>(QStringLiteral("caption"));
 }
 } // namespace
 
 CommandButton::CommandButton(Container& parent, std::string name) : Control(parent, std::move(name), new QPushButton) {
     auto* b = static_cast<QPushButton*>(widget());
     b->setAutoDefault(false);
-    auto* text = new QLabel(b);
+    auto* text = new CaptionView(false, b);
     text->setObjectName(QStringLiteral("caption"));
     text->setAlignment(Qt::AlignCenter);
-    text->setWordWrap(true);
-    text->setTextFormat(Qt::RichText);
+    text->setForegroundRole(QPalette::ButtonText);
     text->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* layout = new QVBoxLayout(b);
     layout->setContentsMargins(3, 2, 3, 2);
@@ -196,7 +185,7 @@ std::string CommandButton::Caption() const { return caption_; }
 void CommandButton::setCaption(const std::string& c) {
     caption_ = c;
     const QString q = qs(c);
-    captionOf(widget())->setText(mnemonicHtml(q));
+    captionOf(widget())->setCaption(q);
     shortcut_->setKey(QKeySequence::mnemonic(q));
 }
 void CommandButton::click() {
@@ -256,7 +245,7 @@ void OptionButton::copyFrom(const OptionButton& o) {
 
 // ---------------------------------------------------------------- Frame
 
-Frame::Frame(Container& parent, std::string name) : Control(parent, std::move(name), new QGroupBox) {}
+Frame::Frame(Container& parent, std::string name) : Control(parent, std::move(name), new FrameView) {}
 std::string Frame::Caption() const { return ss(static_cast<QGroupBox*>(widget())->title()); }
 void Frame::setCaption(const std::string& c) { static_cast<QGroupBox*>(widget())->setTitle(qs(c)); }
 void Frame::copyFrom(const Frame& o) {
@@ -266,23 +255,18 @@ void Frame::copyFrom(const Frame& o) {
 
 // ---------------------------------------------------------------- Label
 
-Label::Label(Container& parent, std::string name) : Control(parent, std::move(name), new QLabel) {
-    auto* l = static_cast<QLabel*>(widget());
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+Label::Label(Container& parent, std::string name) : Control(parent, std::move(name), new CaptionView(true)) {}
+
+CaptionView* Label::view() const { return static_cast<CaptionView*>(widget()); }
+
 void Label::placed() {
     // A label one line high shows its line whole rather than wrapping it out of sight.
-    auto* l = static_cast<QLabel*>(widget());
-    l->setWordWrap(l->height() >= 2 * l->fontMetrics().lineSpacing());
+    view()->setWrap(view()->height() >= 2 * view()->fontMetrics().lineSpacing());
 }
 
 void Label::setCaption(const std::string& c) {
     caption_ = c;
-    QString shown = qs(c);
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    static_cast<QLabel*>(widget())->setText(shown);
+    view()->setCaption(qs(c));
 }
 void Label::design(const std::string& caption, double left, double top, double width, double height) {
     setCaption(caption);
@@ -291,26 +275,67 @@ void Label::design(const std::string& caption, double left, double top, double w
 
 void Label::setAlignment(Alignment a) {
     const Qt::Alignment h = a == Alignment::Right ? Qt::AlignRight : a == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
-    static_cast<QLabel*>(widget())->setAlignment(h | Qt::AlignTop);
+    view()->setAlignment(h | Qt::AlignTop);
 }
 void Label::setTransparent(bool t) { widget()->setAutoFillBackground(!t); }
 void Label::copyFrom(const Label& o) {
     copyBase(o);
-    static_cast<QLabel*>(widget())->setAlignment(static_cast<QLabel*>(o.widget())->alignment());
+    view()->setAlignment(o.view()->alignment());
     setCaption(o.Caption());
+}
+
+std::vector<std::string> Label::shownLines() const {
+    std::vector<std::string> out;
+    for (const QString& l : view()->lines()) out.push_back(ss(l));
+    return out;
 }
 
 // ---------------------------------------------------------------- TextBox
 
+namespace {
+// A single-line box holds one line, as a classic one does: text pasted or dropped into it ends at
+// its first line break and the rest of what was there stays, so a pasted "a" CR LF "check /x"
+// can never reach a file as a line of its own.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override {
+        // The cursor stands right after what was just put in: the break up to it goes.
+        for (qsizetype br = oneLineLength(input); br < input.size(); br = oneLineLength(input)) {
+            if (br < pos) {
+                input.remove(br, pos - br);
+                pos = int(br);
+            } else {
+                input.truncate(br);
+            }
+        }
+        return Acceptable;
+    }
+    static qsizetype oneLineLength(const QString& s) {
+        for (qsizetype i = 0; i < s.size(); ++i)
+            if (s[i] == QLatin1Char('\r') || s[i] == QLatin1Char('\n')) return i;
+        return s.size();
+    }
+};
+} // namespace
+
 TextBox::TextBox(Container& parent, std::string name) : Control(parent, std::move(name), new QLineEdit) {
     auto* e = static_cast<QLineEdit*>(widget());
     e->setMaxLength(INT_MAX);
+    e->setValidator(new OneLine(e));
     QObject::connect(e, &QLineEdit::textChanged, [this](const QString&) {
         if (Change) Change();
     });
 }
 std::string TextBox::Text() const { return ss(static_cast<QLineEdit*>(widget())->text()); }
-void TextBox::setText(const std::string& t) { static_cast<QLineEdit*>(widget())->setText(qs(t)); }
+void TextBox::setText(const std::string& t) {
+    auto* e = static_cast<QLineEdit*>(widget());
+    QString line = qs(t);
+    line.truncate(OneLine::oneLineLength(line));
+    e->setText(line);
+    // A text set by code is shown from its start: a long command line shows its program.
+    e->setCursorPosition(0);
+}
 bool TextBox::Locked() const { return static_cast<QLineEdit*>(widget())->isReadOnly(); }
 void TextBox::setLocked(bool l) { static_cast<QLineEdit*>(widget())->setReadOnly(l); }
 void TextBox::copyFrom(const TextBox& o) {

@@ -145,10 +145,12 @@ public:
     void copyFrom(const Frame& o);
 };
 
+class CaptionView;
+
 class Label : public Control {
 public:
     Label(Container& parent, std::string name);
-    // The text as set; a CR in it starts a new line on screen.
+    // The text as set: "&" marks the access key, a CR or LF starts a new line on screen.
     std::string Caption() const { return caption_; }
     void setCaption(const std::string& c);
     // The design of a plain label: its caption and its place.
@@ -156,14 +158,19 @@ public:
     void setAlignment(Alignment a);
     void setTransparent(bool t);
     void copyFrom(const Label& o);
+    // The lines on screen, as wrapped at the label's width, without the access-key marks.
+    std::vector<std::string> shownLines() const;
 
 protected:
     void placed() override;
 
 private:
+    CaptionView* view() const;
     std::string caption_;
 };
 
+// A single-line box: text set or pasted into it ends at its first CR or LF, and a text set by
+// code shows from its start.
 class TextBox : public Control {
 public:
     TextBox(Container& parent, std::string name);

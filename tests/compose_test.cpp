@@ -200,3 +200,16 @@ TEST_F(Compose, RealClicksAndTypingRecompose) {
     click(sound);
     EXPECT_EQ(f.Text3.Text(), "C:\\EMU\\EMU.EXE C:\\EMU\\ROMS\\ -ega -speed 9");
 }
+
+TEST_F(Compose, ALongCommandLineShowsFromItsStart) {
+    Form1& f = load(form1(), {{"check -a-switch-long-enough-to-push-the-program-out-of-view", "Long"}},
+                    "C:\\EMULATORS\\A FOLDER WITH A NAME LONG ENOUGH TO RUN PAST THE BOX\\EMULATOR.EXE",
+                    "C:\\ROMS\\");
+    f.Show();
+    f.Check1(1).setValue(1);
+    for (platform::TextBox* box : {&f.Text3, &f.Text1}) {
+        auto* edit = static_cast<QLineEdit*>(box->widget());
+        ASSERT_GT(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width()) << box->Name();
+        EXPECT_EQ(edit->cursorPosition(), 0) << box->Name();
+    }
+}

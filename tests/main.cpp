@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::keepLargeBlocks();
-    platform::useClassicFont();
+    platform::useClassicLook();
     resources::init();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

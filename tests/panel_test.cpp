@@ -2,7 +2,10 @@
 #include "platform/screen.h"
 #include "tests/panelfixture.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QRadioButton>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -297,4 +300,39 @@ TEST_F(Panel, TimerRefitsTheNewestFrameAndTheWindow) {
         f.Timer1.fire();
         EXPECT_DOUBLE_EQ(newest.Height(), 100) << entries.size() << " entries";
     }
+}
+
+TEST_F(Panel, ALabelsAccessKeyIsMarkedAsOnEveryCaptionAndLeadsToItsBox) {
+    Form1& f = load({{"text -r ", "&Rate"}, {"text -d ", "R&&D"}, {"text -p ", "Plain"}});
+    f.Show();
+    QApplication::setActiveWindow(f.client());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.client()));
+    EXPECT_EQ(f.Label1(1).Caption(), "&Rate:");
+    EXPECT_EQ(f.Label1(1).shownLines(), std::vector<std::string>{"Rate:"});
+    EXPECT_EQ(f.Label1(2).shownLines(), std::vector<std::string>{"R&D:"});
+    EXPECT_EQ(f.Label1(3).shownLines(), std::vector<std::string>{"Plain:"});
+
+    f.Text2(3).SetFocus();
+    QTest::keyClick(f.Text2(3).widget(), Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(f.Text2(1).widget()->hasFocus());
+}
+
+TEST_F(Panel, AFrameDrawsItsCaptionInItsTopLine) {
+    Form1& f = load({{"framebox", "&Video"}, {"option /vga", "VGA"}});
+    f.Show();
+    QWidget* frame = f.Frame1(1).widget();
+    const QImage drawn = frame->grab().toImage();
+    const QRgb line = frame->palette().color(QPalette::Dark).rgb();
+    const QFontMetrics fm = frame->fontMetrics();
+    const int y = fm.height() / 2;
+    // The top line runs through the caption's middle, broken where the caption stands.
+    EXPECT_EQ(drawn.pixel(2, y), line);
+    EXPECT_EQ(drawn.pixel(frame->width() - 3, y), line);
+    const int captionEnd = 8 + fm.horizontalAdvance("Video");
+    bool lineUnderCaption = true;
+    for (int x = 9; x < captionEnd; ++x)
+        if (drawn.pixel(x, y) != line) lineUnderCaption = false;
+    EXPECT_FALSE(lineUnderCaption);
+    // Nothing of the line above the caption.
+    for (int x = 0; x < frame->width(); ++x) ASSERT_NE(drawn.pixel(x, 0), line) << x;
 }

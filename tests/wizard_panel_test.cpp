@@ -104,3 +104,30 @@ TEST_F(WizardPanel, HoverTextsBreakLinesWithALoneCr) {
     EXPECT_EQ(hovertexts::saveoption,
               "Save Control:\rSave the contents of the two text boxes above as an option button.");
 }
+
+TEST_F(WizardPanel, ThePanelWrapsOnlyAtBlanks) {
+    // Every word of a hover text, an example path above all, stays whole on its line.
+    const auto words = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::string word;
+        for (char c : text + ' ') {
+            if (c != ' ' && c != '\r') {
+                word += c;
+            } else if (!word.empty()) {
+                out.push_back(word);
+                word.clear();
+            }
+        }
+        return out;
+    };
+    click(form1().Command3);
+    Step1& p1 = step1();
+    for (Control* field : {(Control*)&p1.Text2, (Control*)&p1.Text3}) {
+        hover(*field);
+        const std::vector<std::string> lines = p1.Label4.shownLines();
+        ASSERT_GT(lines.size(), 4u) << field->Name();
+        std::string joined;
+        for (const std::string& l : lines) joined += l + ' ';
+        EXPECT_EQ(words(joined), words(p1.Label4.Caption())) << field->Name();
+    }
+}

@@ -64,6 +64,28 @@ TEST_F(WizardWriting, AWholePassWritesHeaderAndPairsInClickOrder) {
     EXPECT_EQ(c.captions, (std::vector<std::string>{"Full Screen", "Speed", "Fast", "Slow", "Memory"}));
 }
 
+TEST_F(WizardWriting, ALineBreakPutIntoABoxEndsWhatTheBoxHolds) {
+    // Pasted at the cursor, set from code or typed around: each box keeps one line, and what
+    // stood after the cursor stays.
+    click(form1().Command3);
+    Step1& p1 = step1();
+    paste(p1.Text1, "Game\r\nEvil");
+    p1.Text2.setText("c:\\game.exe\rcheck /x");
+    type(p1.Text3, "c:\\roms");
+    p1.Text3.widget()->setProperty("cursorPosition", 3);
+    paste(p1.Text3, "\\\n\\");
+    paste(p1.Text4, "*.zip\n*.exe");
+    click(p1.Command3);
+    settle();
+
+    Step2& p2 = step2();
+    paste(p2.Text1, "a\r\ncheck /evil");
+    paste(p2.Text2, "Full\rScreen");
+    click(p2.Command5);
+    EXPECT_EQ(qlp("Game.qlp"), "c:\\game.exe\r\nc:\\\\roms\r\n*.zip\r\ncheck a\r\nFull\r\n");
+    EXPECT_EQ(qlp::read("C:\\Game.qlp").entries, std::vector<std::string>{"check a"});
+}
+
 TEST_F(WizardWriting, TheFileIsNamedFromConfigFolderAndProgramNameAsTyped) {
     struct Case {
         const char* folder; // the main window's config folder

@@ -7,7 +7,9 @@
 #include "wizard/step1.h"
 #include "wizard/steps.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QCursor>
 #include <QTest>
 #include <string>
@@ -36,6 +38,12 @@ protected:
     static void type(platform::TextBox& box, const std::string& text) {
         box.SetFocus();
         QTest::keyClicks(box.widget(), QString::fromStdString(text));
+    }
+    // Into the box as the user pastes with Ctrl+V at the cursor.
+    static void paste(platform::TextBox& box, const std::string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        box.SetFocus();
+        QTest::keyClick(box.widget(), Qt::Key_V, Qt::ControlModifier);
     }
     // The mouse moves onto the control; a pointer already resting there moves within it.
     static void hover(platform::Control& c) {

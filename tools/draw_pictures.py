@@ -391,25 +391,31 @@ def write_png(canvas, path):
         f.write(png_bytes(canvas))
 
 
-def write_ico(canvas, path):
-    """Single 32-bit DIB entry with alpha plus a 1-bit AND mask, which every
-    icon loader understands (older ones ignore the alpha and use the mask)."""
+def write_ico16(canvas, path):
+    """A 4-bit icon over PALETTE16 with its 1-bit AND mask for the clear pixels,
+    the form every icon loader reads."""
     w, h = canvas.w, canvas.h
     xor = bytearray()
     mask = bytearray()
     mask_stride = ((w + 31) // 32) * 4
+    xor_stride = ((w * 4 + 31) // 32) * 4
     for y in range(h - 1, -1, -1):
+        row = bytearray(xor_stride)
         bits = bytearray(mask_stride)
         for x in range(w):
             r, g, b, a = canvas.rgba(x, y)
-            xor += bytes((b, g, r, a))
-            if a == 0:
+            if a < 128:
                 bits[x // 8] |= 0x80 >> (x % 8)
+                continue
+            index = PALETTE16.index((r, g, b))
+            row[x // 2] |= index << (4 if x % 2 == 0 else 0)
+        xor += row
         mask += bits
-    image = struct.pack('<IiiHHIIiiII', 40, w, h * 2, 1, 32, 0,
-                        len(xor) + len(mask), 0, 0, 0, 0) + bytes(xor) + bytes(mask)
+    palette = b''.join(bytes((b, g, r, 0)) for r, g, b in PALETTE16)
+    image = (struct.pack('<IiiHHIIiiII', 40, w, h * 2, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0) +
+             palette + bytes(xor) + bytes(mask))
     directory = struct.pack('<HHH', 0, 1, 1)
-    entry = struct.pack('<BBBBHHII', w % 256, h % 256, 0, 0, 1, 32, len(image), 6 + 16)
+    entry = struct.pack('<BBBBHHII', w % 256, h % 256, 16, 0, 1, 4, len(image), 6 + 16)
     with open(path, 'wb') as f:
         f.write(directory + entry + image)
 
@@ -766,13 +772,25 @@ def draw_wizard_strip():
     return c.downsample()
 
 
-# -- 32 x 32 icons, drawn pixel by pixel so they stay sharp -------------------
+# -- 32 x 32 icons in the 16 colours of the classic palette --------------------
+# Every pixel is one of these colours or clear, so the icons look as designed on
+# any display and the .ico files hold them as 4-bit pictures.
 
-ICON_INK = (30, 28, 36)
+BLACK, MAROON, GREEN, OLIVE = (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0)
+NAVY, PURPLE, TEAL, SILVER = (0, 0, 128), (128, 0, 128), (0, 128, 128), (192, 192, 192)
+GREY, RED, LIME, YELLOW = (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0)
+BLUE, FUCHSIA, AQUA, WHITE = (0, 0, 255), (255, 0, 255), (0, 255, 255), (255, 255, 255)
+PALETTE16 = [BLACK, MAROON, GREEN, OLIVE, NAVY, PURPLE, TEAL, SILVER,
+             GREY, RED, LIME, YELLOW, BLUE, FUCHSIA, AQUA, WHITE]
+
+# Ordered 2 x 2 dither thresholds: a level between two bands becomes a
+# checkerboard of both, the classic way to show a shade between two colours.
+BAYER2 = ((0.125, 0.625), (0.875, 0.375))
 
 
 def icon_flames(shift=0, variant=0):
-    layer = Canvas(32, 32, 4)
+    """Maroon edges, red bodies and yellow cores, dithered where red turns yellow."""
+    c = Canvas(32, 32, 1)
     tongues = [
         dict(cx=1.0 + shift, base=33, h=29, hw=6.5, amp=0.4, ph=0.3, fr=3.5),
         dict(cx=6.5 + shift, base=33, h=33, hw=7.0, amp=-0.5, ph=1.1, fr=4.0),
@@ -785,30 +803,42 @@ def icon_flames(shift=0, variant=0):
         for t, dh in zip(tongues, (2, -3, -2, 2, -1, 2)):
             t['h'] += dh
             t['ph'] += 0.8
-    paint_flames(layer, tongues, FIRE_RED, edge=0.06)
-    return layer.downsample()
+    for y in range(32):
+        for x in range(32):
+            heat = flame_heat(tongues, x + 0.5, y + 0.5)
+            if heat <= 0.05:
+                continue
+            if heat < 0.18:
+                colour = MAROON
+            elif heat < 0.55:
+                colour = RED
+            elif heat < 0.72:
+                colour = YELLOW if (heat - 0.55) / 0.17 > BAYER2[y % 2][x % 2] else RED
+            else:
+                colour = YELLOW
+            c.px(x, y, colour)
+    return c
 
 
 def icon_computer(c, screen_variant=0):
-    ink, face, light, dark = ICON_INK, BEIGE, BEIGE_LIGHT, BEIGE_DARK
+    ink, face, light, dark = BLACK, SILVER, WHITE, GREY
     # Monitor.
     c.rect(6, 5, 26, 20, ink)
     c.bevel(7, 6, 25, 19, face, light, dark)
-    c.rect(8, 7, 24, 16, (48, 46, 60))
-    for y in range(8, 15):
-        t = (y - 8) / 6
-        c.rect(9, y, 23, y + 1, mix((70, 120, 255), (10, 30, 175), t))
-    c.px(9, 8, (150, 185, 255))
-    c.px(10, 8, (120, 160, 255))
-    c.px(9, 9, (120, 160, 255))
-    c.rect(11, 9, 16, 10, (225, 232, 255))
-    c.rect(11, 11, 14, 12, (225, 232, 255))
+    c.rect(8, 7, 24, 16, ink)
+    c.rect(9, 8, 23, 15, BLUE)
+    for y, x0 in ((13, 10), (14, 9)):
+        for x in range(x0, 23, 2):
+            c.px(x, y, NAVY)
+    c.px(9, 8, AQUA)
+    c.rect(11, 9, 16, 10, WHITE)
+    c.rect(11, 11, 14, 12, AQUA)
     if screen_variant == 0:
-        c.rect(15, 11, 17, 12, (255, 255, 255))
+        c.rect(15, 11, 17, 12, WHITE)
     else:
-        c.rect(11, 13, 13, 14, (225, 232, 255))
-        c.rect(14, 13, 16, 14, (255, 255, 255))
-    c.px(22, 17, LED_GREEN)
+        c.rect(11, 13, 13, 14, AQUA)
+        c.rect(14, 13, 16, 14, WHITE)
+    c.px(22, 17, LIME)
     # Stand.
     c.rect(12, 20, 20, 21, ink)
     c.rect(13, 20, 19, 21, dark)
@@ -818,8 +848,8 @@ def icon_computer(c, screen_variant=0):
     c.rect(4, 22, 28, 23, light)
     c.rect(4, 25, 28, 26, dark)
     c.rect(17, 23, 26, 24, ink)
-    c.px(6, 24, LED_GREEN)
-    c.px(8, 24, LED_AMBER)
+    c.px(6, 24, LIME)
+    c.px(8, 24, YELLOW)
     # Keyboard, wider at the front.
     c.rect(4, 27, 28, 28, ink)
     for y, x0, x1 in ((28, 3, 29), (29, 2, 30), (30, 1, 31)):
@@ -827,41 +857,52 @@ def icon_computer(c, screen_variant=0):
         c.px(x1 - 1, y, ink)
         c.rect(x0 + 1, y, x1 - 1, y + 1, face)
     for x in range(5, 27, 2):
-        c.px(x, 28, BEIGE_DEEP)
+        c.px(x, 28, dark)
     for x in range(4, 28, 2):
         if not 11 <= x <= 20:
-            c.px(x, 29, BEIGE_DEEP)
+            c.px(x, 29, dark)
     c.rect(11, 29, 21, 30, dark)
     c.rect(2, 30, 30, 31, dark)
     c.rect(1, 31, 31, 32, ink)
 
 
 def draw_app_icon(tray=False):
+    """The main window's icon; the tray's is the same scene a few pixels apart."""
     c = icon_flames(shift=2 if tray else 0, variant=1 if tray else 0)
     icon_computer(c, screen_variant=1 if tray else 0)
     return c
 
 
 def draw_folder_icon():
+    """A window with a navy title bar, showing a folder in its client area."""
     c = Canvas(32, 32, 1)
-    c.rect(4, 6, 31, 30, (0, 0, 0), 0.30)
-    c.rect(2, 4, 29, 28, (40, 40, 40))
-    c.bevel(2, 4, 28, 27, (200, 200, 200), (255, 255, 255), (120, 120, 120))
-    for x in range(4, 26):
-        c.rect(x, 6, x + 1, 11, mix((0, 10, 130), (30, 140, 215), (x - 4) / 21))
-    c.rect(6, 8, 14, 9, (255, 255, 255))
-    c.bevel(21, 7, 25, 10, (200, 200, 200), (255, 255, 255), (60, 60, 60))
-    c.rect(4, 12, 26, 25, (110, 110, 110))
-    c.rect(5, 13, 26, 25, (255, 255, 255))
+    for y in range(6, 30):
+        for x in range(29 if y < 28 else 4, 31):
+            if (x + y) % 2 == 0:
+                c.px(x, y, GREY)
+    for x in range(4, 31):
+        for y in (28, 29):
+            if (x + y) % 2 == 0:
+                c.px(x, y, GREY)
+    c.rect(2, 4, 29, 28, BLACK)
+    c.bevel(2, 4, 28, 27, SILVER, WHITE, GREY)
+    c.rect(4, 6, 26, 11, NAVY)
+    for x in range(16, 26):
+        for y in range(6, 11):
+            if x >= 21 or (x + y) % 2 == 0:
+                c.px(x, y, BLUE)
+    c.rect(6, 8, 14, 9, WHITE)
+    c.bevel(21, 7, 25, 10, SILVER, WHITE, BLACK)
+    c.rect(4, 12, 26, 25, GREY)
+    c.rect(5, 13, 26, 25, WHITE)
     # A little folder in the client area.
-    fo = (140, 100, 0)
-    c.rect(7, 15, 12, 17, fo)
-    c.rect(8, 16, 11, 17, (250, 215, 90))
-    c.rect(7, 16, 18, 24, fo)
-    c.rect(8, 17, 17, 23, (250, 200, 60))
-    c.rect(8, 17, 17, 18, (255, 235, 140))
+    c.rect(7, 15, 12, 17, OLIVE)
+    c.rect(8, 16, 11, 17, YELLOW)
+    c.rect(7, 16, 18, 24, OLIVE)
+    c.rect(8, 17, 17, 23, YELLOW)
+    c.rect(8, 17, 17, 18, WHITE)
     for y, x1 in ((17, 24), (19, 23), (21, 24)):
-        c.rect(19, y, x1, y + 1, (150, 150, 165))
+        c.rect(19, y, x1, y + 1, GREY)
     return c
 
 
@@ -881,7 +922,7 @@ def main():
     write_bmp24(draw_wizard_strip(), keep('wizardstrip.bmp'))
     for name, pic in (('orvalin', draw_app_icon()), ('tray', draw_app_icon(tray=True)),
                       ('folder', draw_folder_icon())):
-        write_ico(pic, keep(name + '.ico'))
+        write_ico16(pic, keep(name + '.ico'))
         write_png(pic, keep(name + '.png'))
     for path in written:
         print('%-40s %7d bytes' % (os.path.relpath(path, ROOT), os.path.getsize(path)))

@@ -46,9 +46,6 @@ Step3::Step3()
     Option1_1.Move(120, 600, 2475, 195);
     Option1_0.setValue(true);
     Check1.setCaption("Make a Framebox");
-    // Our face runs a little wider than the one this box was sized for; a point less keeps
-    // the whole caption in view.
-    Check1.setFont(Font{"", 7, false});
     Check1.Move(3240, 480, 1365, 345);
     taborder({&Option1_0, &Option1_1, &Check1});
     Check1.Click = [this] { Check1_Click(); };
