@@ -122,11 +122,10 @@ void Form::setWindowState(int state) {
 }
 
 void Form::applyGeometry() {
-    const int x = toPixels(left_), y = toPixels(top_);
-    const int w = std::max(0, toPixels(left_ + width_ - ncWidth()) - x);
-    const int h = std::max(0, toPixels(top_ + height_ - ncHeight()) - y);
-    window_->setFixedSize(w, h);
-    window_->move(x, y);
+    // The toolkit unmaps a window of no width or height, so a window always keeps a pixel.
+    const PixelRect r = toPixels(left_, top_, width_ - ncWidth(), height_ - ncHeight(), 1);
+    window_->setFixedSize(r.width, r.height);
+    window_->move(r.x, r.y);
 }
 
 void Form::windowMoved(int x, int y) {
