@@ -157,7 +157,8 @@ public:
 // is done.
 TEST_F(Loader, TheWindowPaintsOnceTheLoadIsDone) {
     std::vector<std::string> lines{"c:\\p.exe", "", ""};
-    for (int i = 0; i < 20; ++i) lines.insert(lines.end(), {"check /c", "Check", "text /t", "Text", "option /o", "Option"});
+    for (int i = 0; i < 20; ++i)
+        lines.insert(lines.end(), {"check /c", "Check", "text /t", "Text", "option /o", "Option"});
     lines.insert(lines.end(), {"framebox", "Frame", "option /f", "Framed", "option /g", "Framed"});
     writeLines("p.qlp", lines);
     const auto nothing = [](HookedForm1&, int) {};
@@ -177,6 +178,8 @@ TEST_F(Loader, TheWindowPaintsOnceTheLoadIsDone) {
         HookedForm1 f;
         f.Show();
         f.configfile = "p.qlp";
+        // Loads that were painted before leave the window's pending paints as a user's next
+        // load finds them; the paint after the very first load takes another path.
         for (int before = 0; before < 2; ++before) {
             f.loadconfig();
             doEvents();
