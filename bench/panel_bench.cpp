@@ -1,6 +1,7 @@
-// The option panel of a 500-entry .qlp file: a load's reset, build and fit against creating the
-// same widgets with Qt directly (target: within 2x), and one composition (target: under 1 ms).
-// Both sides run in a shown window and end by handling the pending events.
+// The option panel of a 500-entry .qlp file: a whole load (read, reset, build and fit, with the
+// yields of the resize handling) against creating the same widgets with Qt directly (target:
+// within 1.5x), and one composition (target: under 1 ms). Both sides run in a shown window and
+// end by handling the pending events, which paints them.
 #include "launcher/form1.h"
 #include "platform/application.h"
 #include "platform/dosfs.h"
@@ -65,24 +66,9 @@ Form1& loadedform() {
     return f;
 }
 
-// Puts the entries back as a read leaves them (the build cuts them to their switches).
-void refill(Form1& f, const std::vector<Entry>& entries) {
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        f.switches[k + 1] = entries[k].line;
-        f.captions[k + 1] = entries[k].caption;
-    }
-    f.entrycount = int(entries.size());
-}
-
 void loadloop(benchmark::State& state, Form1& f) {
-    const std::vector<Entry> entries = fivehundred();
     for (auto _ : state) {
-        state.PauseTiming();
-        refill(f, entries);
-        state.ResumeTiming();
-        f.panelreset();
-        f.panelbuild();
-        f.heightfit();
+        f.loadconfig();
         platform::doEvents();
     }
 }
@@ -90,7 +76,7 @@ void loadloop(benchmark::State& state, Form1& f) {
 void BM_PanelLoad(benchmark::State& state) { loadloop(state, loadedform()); }
 
 // The main window re-centring on each height change without yielding: what the load costs
-// without the repaints of the tall window that the yields of its resize handling run.
+// when nothing else can run during it.
 class CentringForm1 : public Form1 {
 public:
     void Resize() override { centre(); }

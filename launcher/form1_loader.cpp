@@ -23,6 +23,9 @@ std::string maketitle(const std::string& configfile) {
 
 void Form1::loadconfig() {
     if (Screen::MousePointer() == Screen::Hourglass) return;
+    // The height fit's resize handling yields, and painting the tall half-fitted window at each
+    // yield would cost more than building it: the window paints once, when the load is done.
+    const auto held = holdPainting();
     Screen::setMousePointer(Screen::Hourglass);
     // The first steps come before failures are skipped in the classic order, but a failure
     // there must not end the process or leave the hourglass, so they are guarded as well.

@@ -101,8 +101,8 @@ void Control::Move(double left, double top, double width, double height) {
 }
 
 void Control::place() {
-    const int x = toPixels(left_), y = toPixels(top_);
-    widget_->setGeometry(x, y, toPixels(left_ + width_) - x, toPixels(top_ + height_) - y);
+    const PixelRect r = toPixels(left_, top_, width_, height_);
+    widget_->setGeometry(r.x, r.y, r.width, r.height);
     placed();
 }
 

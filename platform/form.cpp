@@ -8,6 +8,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QWidget>
 #include <QWindow>
@@ -22,9 +24,17 @@ public:
         // Controls keep their places from the top left when a form's height changes, so only
         // the newly uncovered strip needs painting: a tall panel refits without full repaints.
         setAttribute(Qt::WA_StaticContents);
+        // The window fills its own background: a window the toolkit fills is taken as opaque
+        // and painted in a pass of its own before the controls waiting for a paint are painted
+        // again over it, which doubles the paint that ends a held load.
+        setAttribute(Qt::WA_NoSystemBackground);
     }
 
 protected:
+    void paintEvent(QPaintEvent* e) override {
+        QPainter p(this);
+        p.fillRect(e->rect(), palette().brush(QPalette::Window));
+    }
     void closeEvent(QCloseEvent* e) override {
         e->ignore();
         form_.CloseBox();
@@ -47,7 +57,9 @@ protected:
     }
 
 private:
+    friend class Form::PaintingHold;
     Form& form_;
+    int paintingHolds_ = 0;
 };
 
 namespace {
@@ -122,11 +134,24 @@ void Form::setWindowState(int state) {
 }
 
 void Form::applyGeometry() {
-    const int x = toPixels(left_), y = toPixels(top_);
-    const int w = std::max(0, toPixels(left_ + width_ - ncWidth()) - x);
-    const int h = std::max(0, toPixels(top_ + height_ - ncHeight()) - y);
-    window_->setFixedSize(w, h);
-    window_->move(x, y);
+    // The toolkit unmaps a window of no width or height, so a window always keeps a pixel.
+    const PixelRect r = toPixels(left_, top_, width_ - ncWidth(), height_ - ncHeight(), 1);
+    window_->setFixedSize(r.width, r.height);
+    window_->move(r.x, r.y);
+}
+
+Form::PaintingHold Form::holdPainting() { return PaintingHold(window_.get()); }
+
+Form::PaintingHold::PaintingHold(QWidget* window) : window_(window) {
+    if (static_cast<FormWindow*>(window)->paintingHolds_++ == 0) window->setUpdatesEnabled(false);
+}
+
+Form::PaintingHold::~PaintingHold() {
+    if (!window_ || --static_cast<FormWindow*>(window_.data())->paintingHolds_ > 0) return;
+    window_->setUpdatesEnabled(true);
+    // Areas marked for painting during the hold still count as pending, so the update that
+    // enabling asks for can be dropped as already requested: request the paint outright.
+    QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 void Form::windowMoved(int x, int y) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 class QWidget;
 
 namespace platform {
@@ -64,6 +66,22 @@ public:
     void Show(int modal = 0);
     void Hide();
     void Unload();
+
+    // Holds the window's painting for as long as the returned hold lives. Holds nest; when the
+    // last one ends the window paints once, all of it, so work that yields to pending events
+    // (and so to paints) while it builds the window shows only its result.
+    class PaintingHold {
+    public:
+        ~PaintingHold();
+        PaintingHold(const PaintingHold&) = delete;
+        PaintingHold& operator=(const PaintingHold&) = delete;
+
+    private:
+        friend class Form;
+        explicit PaintingHold(QWidget* window);
+        QPointer<QWidget> window_; // the form may be gone before its hold ends
+    };
+    [[nodiscard]] PaintingHold holdPainting();
 
     void setDefaultButton(CommandButton* b) { default_ = b; }
     // The focus order; the first enabled control takes the focus when the form shows.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -49,7 +50,19 @@ void doEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-int toPixels(double twips) { return int(std::lround(twips / Screen::TwipsPerPixelX())); }
+int toPixels(double twips) {
+    const double pixels = std::round(twips / Screen::TwipsPerPixelX());
+    if (std::isnan(pixels)) return 0;
+    return int(std::clamp(pixels, double(-pixelLimit), double(pixelLimit)));
+}
+
+PixelRect toPixels(double left, double top, double width, double height, int minSize) {
+    const int x = toPixels(left), y = toPixels(top);
+    // Both edges lie within the limits, so their difference can't overflow.
+    const auto size = [minSize](int from, int to) { return std::clamp(to - from, minSize, pixelLimit); };
+    return {x, y, size(x, toPixels(left + width)), size(y, toPixels(top + height))};
+}
+
 double toTwips(int pixels) { return pixels * Screen::TwipsPerPixelX(); }
 
 } // namespace platform

@@ -1,9 +1,15 @@
 #include "launcher/form1.h"
 #include "launcher/globals.h"
 #include "platform/screen.h"
+#include "platform/failure.h"
 #include "tests/support.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -112,5 +118,97 @@ TEST_F(Loader, SurvivesBadFiles) {
     if (::geteuid() != 0) { // root reads every file
         Form1& f = load("unreadable.qlp");
         EXPECT_EQ(f.programlocation, "c:\\short.exe");
+    }
+}
+
+namespace {
+// Counts the paints of a window and of every widget in it, those made later included, by name.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    std::map<std::string, int> paints;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() &&
+            (o == window_ || window_->isAncestorOf(static_cast<QWidget*>(o))))
+            ++paints[o->objectName().toStdString()];
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// The main window with a hook into its resize handling, which runs inside the load's height fit.
+class HookedForm1 : public Form1 {
+public:
+    std::function<void()> onResize;
+    void Resize() override {
+        if (onResize) onResize();
+        Form1::Resize();
+    }
+};
+} // namespace
+
+// The resize handling yields while the height is fitted; the window must not paint its half-built
+// panel there, whatever happens before or inside the yield, and must paint it once, when the load
+// is done.
+TEST_F(Loader, TheWindowPaintsOnceTheLoadIsDone) {
+    std::vector<std::string> lines{"c:\\p.exe", "", ""};
+    for (int i = 0; i < 20; ++i)
+        lines.insert(lines.end(), {"check /c", "Check", "text /t", "Text", "option /o", "Option"});
+    lines.insert(lines.end(), {"framebox", "Frame", "option /f", "Framed", "option /g", "Framed"});
+    writeLines("p.qlp", lines);
+    const auto nothing = [](HookedForm1&, int) {};
+    const struct {
+        const char* what;
+        std::function<void(HookedForm1&, int)> beforeYield, withinYield;
+    } cases[] = {
+        {"a plain load", nothing, nothing},
+        {"a resize that fails once",
+         [](HookedForm1&, int resize) {
+             if (resize == 1) throw Failure("resize fails");
+         },
+         nothing},
+        {"a load started within the yield", nothing, [](HookedForm1& f, int) { f.loadconfig(); }},
+    };
+    for (const auto& c : cases) {
+        HookedForm1 f;
+        f.Show();
+        f.configfile = "p.qlp";
+        // Loads that were painted before leave the window's pending paints as a user's next
+        // load finds them; the paint after the very first load takes another path.
+        for (int before = 0; before < 2; ++before) {
+            f.loadconfig();
+            doEvents();
+        }
+        int resizes = 0, observed = 0;
+        bool paintable = false;
+        f.onResize = [&] {
+            const int resize = ++resizes;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&, resize] {
+                    c.withinYield(f, resize);
+                    ++observed;
+                    paintable = paintable || f.client()->updatesEnabled();
+                },
+                Qt::QueuedConnection);
+            c.beforeYield(f, resize);
+        };
+        PaintCounter counter(f.client());
+        f.loadconfig();
+        f.onResize = nullptr;
+        EXPECT_GT(observed, 0) << c.what;
+        EXPECT_FALSE(paintable) << c.what;
+        EXPECT_TRUE(counter.paints.empty()) << c.what;
+        EXPECT_EQ(f.checkcount, 20) << c.what;
+        EXPECT_TRUE(f.client()->updatesEnabled()) << c.what;
+        doEvents();
+        for (const char* control : {"Form1", "Check1_1", "Label1_1", "Text2_1", "Check1_20", "Command1"})
+            EXPECT_EQ(counter.paints[control], 1) << c.what << ": " << control;
+        EXPECT_EQ(Screen::MousePointer(), Screen::Default) << c.what;
     }
 }

@@ -336,3 +336,36 @@ TEST_F(Panel, AFrameDrawsItsCaptionInItsTopLine) {
     // Nothing of the line above the caption.
     for (int x = 0; x < frame->width(); ++x) ASSERT_NE(drawn.pixel(x, 0), line) << x;
 }
+
+// Each frame of a frame-and-option pair is about a tenth taller than the one above, so 250 pairs
+// reach twips far beyond any pixel geometry: the twips stay as computed, the window stays mapped
+// and every widget's pixel geometry stays within what the window system holds.
+TEST_F(Panel, FramesBeyondThePixelRangeKeepTheWindowShown) {
+    std::vector<Entry> entries;
+    const std::vector<Entry> pair{{"framebox", "F"}, {"option /o", "o"}};
+    for (int i = 0; i < 250; ++i) entries = entries + pair;
+    Form1& f = form1();
+    f.Show();
+    load(f, entries);
+    doEvents();
+    ASSERT_EQ(f.framecount, 250);
+    for (int k = 2; k <= f.framecount; ++k)
+        ASSERT_DOUBLE_EQ(f.Frame1(k).Top(), f.Frame1(k - 1).Top() + f.Frame1(k - 1).Height()) << k;
+    const Frame& last = f.Frame1(250);
+    EXPECT_GT(last.Top(), 1e12);
+    EXPECT_DOUBLE_EQ(last.Height(), last.Top() / 10 + 570);
+    EXPECT_GT(f.Height(), last.Top());
+
+    QWidget* window = f.client();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->testAttribute(Qt::WA_OutsideWSRange));
+    EXPECT_GE(window->height(), 1);
+    const auto within = [](const QRect& r) {
+        const int limit = 32767; // the window system's 16-bit places and sizes
+        return r.x() >= -limit && r.x() <= limit && r.y() >= -limit && r.y() <= limit && r.width() >= 0 &&
+               r.width() <= limit && r.height() >= 0 && r.height() <= limit;
+    };
+    EXPECT_TRUE(within(window->geometry())) << window->y() << " " << window->height();
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        EXPECT_TRUE(within(w->geometry())) << w->objectName().toStdString() << " at " << w->y();
+}
