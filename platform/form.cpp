@@ -13,8 +13,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <map>
-#include <utility>
-#include <vector>
 
 namespace platform {
 
@@ -80,12 +78,6 @@ std::map<std::uint32_t, Form*>& windows() {
 std::map<std::uint32_t, Picture>& icons() {
     static std::map<std::uint32_t, Picture> map;
     return map;
-}
-
-int disposalHolds = 0;
-std::vector<Form*>& heldForms() {
-    static std::vector<Form*> forms;
-    return forms;
 }
 } // namespace
 
@@ -255,23 +247,11 @@ void Form::Unload() {
 }
 
 void disposeLater(Form* form) {
-    if (disposalHolds > 0) {
-        heldForms().push_back(form);
-        return;
-    }
     // deleteLater runs only when control returns to the loop that was running at this call,
     // so a handler of the form itself finishes first.
     auto* holder = new QObject;
     QObject::connect(holder, &QObject::destroyed, [form] { delete form; });
     holder->deleteLater();
-}
-
-void holdDisposals() { ++disposalHolds; }
-
-void releaseDisposals() {
-    if (disposalHolds == 0 || --disposalHolds > 0) return;
-    for (Form* form : std::exchange(heldForms(), {}))
-        disposeLater(form);
 }
 
 Form* formByHandle(std::uint32_t hWnd) {

@@ -135,10 +135,6 @@ private:
 // Deletes an unloaded form once control is back in the event loop, so a form can unload
 // itself from its own handler.
 void disposeLater(Form* form);
-// While held (a popup menu runs its own loop inside a form's handler), forms that unload wait
-// until the last hold is released, so the handler that opened the popup still has its form.
-void holdDisposals();
-void releaseDisposals();
 
 // The form that a window handle names; null for a handle of no loaded form.
 Form* formByHandle(std::uint32_t hWnd);

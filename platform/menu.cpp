@@ -1,7 +1,6 @@
 #include "platform/menu.h"
 
 #include "platform/failure.h"
-#include "platform/form.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -48,7 +47,8 @@ void MenuArray::Load(int index) {
     if (index <= 0 || exists(index)) throw Failure("object already loaded");
     const Menu& templ = *elements_.at(0);
     const Menu* before = std::prev(elements_.lower_bound(index))->second.get();
-    auto element = std::make_unique<Menu>(parent_, base_ + "_" + std::to_string(index), templ.Caption(), before);
+    auto element =
+        std::make_unique<Menu>(parent_, base_ + "_" + std::to_string(index), templ.Caption(), before);
     element->setEnabled(templ.Enabled());
     element->setVisible(templ.Visible());
     element->Click = [this, index] {
@@ -63,7 +63,9 @@ void MenuArray::Unload(int index) {
 }
 
 namespace {
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 bool popupOpen = false;
 
@@ -88,21 +90,15 @@ void fill(QMenu& menu, const Menu& from) {
         }
     }
 }
-
-struct DisposalHold {
-    DisposalHold() { holdDisposals(); }
-    ~DisposalHold() { releaseDisposals(); }
-};
 } // namespace
 
 void PopupMenu(const Menu& menu) {
     if (popupOpen) return;
-    // Built anew for each popup and owned here, not by the form: an item may unload the form
-    // while the popup's loop still runs.
+    // Built anew for each popup and owned here, not by the form: an item may unload the form,
+    // whose deletion waits for the event loop, while this popup is still on the stack.
     QMenu popup;
     popup.setObjectName(qs(menu.Name()));
     fill(popup, menu);
-    const DisposalHold hold;
     popupOpen = true;
     popup.exec(QCursor::pos());
     popupOpen = false;

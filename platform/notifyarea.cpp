@@ -18,7 +18,9 @@
 namespace platform {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString qs(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 // Posted, as the shell posts it: the form's handler may open a popup menu or take the icon
 // away, which it must not do inside the icon's own event handling.
@@ -27,10 +29,10 @@ void callback(const NOTIFYICONDATA& d, std::int32_t mouseMessage) {
 }
 
 class StandInWindow : public QWidget {
-public:
+  public:
     StandInWindow(const NOTIFYICONDATA& d, const QPixmap& icon, const QString& tip, const QString& title)
-        : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowMinimizeButtonHint),
+        : QWidget(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
           data_(d), icon_(icon) {
         setObjectName(QStringLiteral("NotifyIconStandIn"));
         setWindowTitle(title);
@@ -44,7 +46,7 @@ public:
         }
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawPixmap((width() - icon_.width()) / 2, (height() - icon_.height()) / 2, icon_);
@@ -57,18 +59,21 @@ protected:
     // Only the program takes the icon away; closing it would leave no way back.
     void closeEvent(QCloseEvent* e) override { e->ignore(); }
 
-private:
+  private:
     void send(Qt::MouseButton button, std::int32_t left, std::int32_t right) {
-        if (button == Qt::LeftButton) callback(data_, left);
-        else if (button == Qt::RightButton) callback(data_, right);
+        if (button == Qt::LeftButton)
+            callback(data_, left);
+        else if (button == Qt::RightButton)
+            callback(data_, right);
     }
     NOTIFYICONDATA data_;
     QPixmap icon_;
 };
 
 class DesktopShell : public NotifyIconShell {
-public:
-    explicit DesktopShell(std::function<bool()> notificationArea) : notificationArea_(std::move(notificationArea)) {}
+  public:
+    explicit DesktopShell(std::function<bool()> notificationArea)
+        : notificationArea_(std::move(notificationArea)) {}
     ~DesktopShell() override {
         for (auto& [key, icon] : icons_)
             retire(icon);
@@ -91,7 +96,7 @@ public:
         return false;
     }
 
-private:
+  private:
     struct Icon {
         QPointer<QSystemTrayIcon> tray;
         QPointer<StandInWindow> standIn;
@@ -106,17 +111,18 @@ private:
             icon.tray = new QSystemTrayIcon(QIcon(pixmap));
             icon.tray->setToolTip(tip);
             // The desktop reports a click once; the window hears it as a Windows shell tells it.
-            QObject::connect(icon.tray, &QSystemTrayIcon::activated, [d](QSystemTrayIcon::ActivationReason why) {
-                if (why == QSystemTrayIcon::Trigger) {
-                    callback(d, WM_LBUTTONDOWN);
-                    callback(d, WM_LBUTTONUP);
-                } else if (why == QSystemTrayIcon::Context) {
-                    callback(d, WM_RBUTTONDOWN);
-                    callback(d, WM_RBUTTONUP);
-                } else if (why == QSystemTrayIcon::DoubleClick) {
-                    callback(d, WM_LBUTTONDBLCLK);
-                }
-            });
+            QObject::connect(icon.tray, &QSystemTrayIcon::activated,
+                             [d](QSystemTrayIcon::ActivationReason why) {
+                                 if (why == QSystemTrayIcon::Trigger) {
+                                     callback(d, WM_LBUTTONDOWN);
+                                     callback(d, WM_LBUTTONUP);
+                                 } else if (why == QSystemTrayIcon::Context) {
+                                     callback(d, WM_RBUTTONDOWN);
+                                     callback(d, WM_RBUTTONUP);
+                                 } else if (why == QSystemTrayIcon::DoubleClick) {
+                                     callback(d, WM_LBUTTONDBLCLK);
+                                 }
+                             });
             icon.tray->show();
         } else {
             const Form* owner = formByHandle(d.hWnd);

@@ -3,6 +3,7 @@
 #include "launcher/form1.h"
 #include "platform/dosfs.h"
 #include "platform/screen.h"
+#include "tray/form4.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -36,14 +37,17 @@ void DriveTest::SetUp() {
         return long(spawned.size());
     });
     platform::process::setArguments(0, nullptr);
+    platform::setNotifyIconShell(notifyicons);
 }
 
 void DriveTest::TearDown() {
+    if (Form4* tray = form4.peek()) tray->Unload();
     form1unload();
     platform::Screen::setMousePointer(platform::Screen::Default);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     platform::process::setSpawner({});
+    platform::setNotifyIconShell({});
     ::chdir("/");
     std::filesystem::remove_all(root);
 }
