@@ -63,9 +63,7 @@ void MenuArray::Unload(int index) {
 }
 
 namespace {
-QString qs(const std::string& s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 bool popupOpen = false;
 

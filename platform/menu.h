@@ -12,7 +12,7 @@
 namespace platform {
 
 class Menu {
-  public:
+public:
     // A menu of its own (a form's menu bar title).
     Menu(std::string name, std::string caption);
     // An item at the end of a menu.
@@ -36,7 +36,7 @@ class Menu {
 
     std::function<void()> Click;
 
-  private:
+private:
     std::string name_;
     std::string caption_;
     bool enabled_ = true;
@@ -46,7 +46,7 @@ class Menu {
 };
 
 class MenuArray {
-  public:
+public:
     // Element 0, at the end of the parent menu.
     MenuArray(Menu& parent, std::string baseName, std::string caption);
 
@@ -62,7 +62,7 @@ class MenuArray {
 
     std::function<void(int)> Click;
 
-  private:
+private:
     Menu& parent_;
     std::string base_;
     std::map<int, std::unique_ptr<Menu>> elements_;

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/notifyicon.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -18,9 +19,7 @@
 namespace platform {
 namespace {
 
-QString qs(const std::string& s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Posted, as the shell posts it: the form's handler may open a popup menu or take the icon
 // away, which it must not do inside the icon's own event handling.
@@ -29,7 +28,7 @@ void callback(const NOTIFYICONDATA& d, std::int32_t mouseMessage) {
 }
 
 class StandInWindow : public QWidget {
-  public:
+public:
     StandInWindow(const NOTIFYICONDATA& d, const QPixmap& icon, const QString& tip, const QString& title)
         : QWidget(nullptr,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
@@ -46,7 +45,7 @@ class StandInWindow : public QWidget {
         }
     }
 
-  protected:
+protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.drawPixmap((width() - icon_.width()) / 2, (height() - icon_.height()) / 2, icon_);
@@ -59,7 +58,7 @@ class StandInWindow : public QWidget {
     // Only the program takes the icon away; closing it would leave no way back.
     void closeEvent(QCloseEvent* e) override { e->ignore(); }
 
-  private:
+private:
     void send(Qt::MouseButton button, std::int32_t left, std::int32_t right) {
         if (button == Qt::LeftButton)
             callback(data_, left);
@@ -71,7 +70,7 @@ class StandInWindow : public QWidget {
 };
 
 class DesktopShell : public NotifyIconShell {
-  public:
+public:
     explicit DesktopShell(std::function<bool()> notificationArea)
         : notificationArea_(std::move(notificationArea)) {}
     ~DesktopShell() override {
@@ -96,7 +95,7 @@ class DesktopShell : public NotifyIconShell {
         return false;
     }
 
-  private:
+private:
     struct Icon {
         QPointer<QSystemTrayIcon> tray;
         QPointer<StandInWindow> standIn;
@@ -108,7 +107,7 @@ class DesktopShell : public NotifyIconShell {
         Icon icon;
         const bool area = notificationArea_ ? notificationArea_() : QSystemTrayIcon::isSystemTrayAvailable();
         if (area) {
-            icon.tray = new QSystemTrayIcon(QIcon(pixmap));
+            icon.tray = new QSystemTrayIcon(QIcon(pixmap), qApp);
             icon.tray->setToolTip(tip);
             // The desktop reports a click once; the window hears it as a Windows shell tells it.
             QObject::connect(icon.tray, &QSystemTrayIcon::activated,

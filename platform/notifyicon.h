@@ -46,7 +46,7 @@ bool Shell_NotifyIconA(std::uint32_t message, const NOTIFYICONDATA& data);
 // What Shell_NotifyIconA hands the record to. Tests put a recording one in place; an empty
 // pointer puts back the desktop's.
 class NotifyIconShell {
-  public:
+public:
     virtual ~NotifyIconShell() = default;
     virtual bool notify(std::uint32_t message, const NOTIFYICONDATA& data) = 0;
 };

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMenu>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 #include <cstring>
@@ -102,7 +103,7 @@ QWidget* standIn() {
 } // namespace
 
 class Tray : public testsupport::DriveTest {
-  protected:
+protected:
     void SetUp() override {
         DriveTest::SetUp();
         writeFile(host("emu/emu"), "#!/bin/sh\n");
@@ -445,6 +446,44 @@ TEST_F(Tray, WithoutANotificationAreaAStandInWindowTakesTheClicks) {
     EXPECT_TRUE(form1().Visible());
     EXPECT_EQ(form4.peek(), nullptr);
     EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, trayicon)); // gone already
+}
+
+TEST(NotifyIcons, ADesktopClickReachesTheWindowAsAWindowsShellSendsIt) {
+    struct Probe : Form {
+        Probe() : Form("Probe", Design{}) {}
+        void MouseMove(int, int, double x, double) override { heard.push_back(x / Screen::TwipsPerPixelX()); }
+        std::vector<double> heard;
+    } probe;
+    NOTIFYICONDATA record{};
+    record.cbSize = sizeof record;
+    record.hWnd = probe.hWnd();
+    record.uID = 1;
+    record.uFlags = NIF_MESSAGE | NIF_TIP;
+    record.uCallbackMessage = WM_MOUSEMOVE;
+    setNotifyIconShell(desktopNotifyIconShell([] { return true; }));
+    ASSERT_TRUE(Shell_NotifyIconA(NIM_ADD, record));
+    auto* tray = qApp->findChild<QSystemTrayIcon*>();
+    ASSERT_NE(tray, nullptr);
+
+    struct Case {
+        QSystemTrayIcon::ActivationReason reason;
+        std::vector<double> messages;
+    } cases[] = {
+        {QSystemTrayIcon::Trigger, {513, 514}},
+        {QSystemTrayIcon::Context, {516, 517}},
+        {QSystemTrayIcon::DoubleClick, {515}},
+        {QSystemTrayIcon::MiddleClick, {}},
+    };
+    for (const auto& c : cases) {
+        probe.heard.clear();
+        emit tray->activated(c.reason);
+        EXPECT_TRUE(probe.heard.empty()) << c.reason; // posted, as the shell posts them
+        QCoreApplication::processEvents();
+        EXPECT_EQ(probe.heard, c.messages) << c.reason;
+    }
+    EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, record));
+    EXPECT_FALSE(tray->isVisible());
+    setNotifyIconShell({});
 }
 
 TEST(Menus, LoadedElementsFollowTheEarlierOnes) {

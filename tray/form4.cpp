@@ -8,7 +8,6 @@
 #include "resources/resources.h"
 #include "tray/globals.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -70,7 +69,7 @@ void Form4::Load() {
         trayicon.uFlags = NIF_ICON | NIF_MESSAGE | NIF_TIP;
         trayicon.uCallbackMessage = WM_MOUSEMOVE;
         trayicon.hIcon = hIcon();
-        const std::string tip = text::toAnsi(text::left(Text1.Text(), tiplength));
+        const std::string tip = text::toAnsi(text::left(Text1.Text(), tiplength)).substr(0, tiplength);
         std::memset(trayicon.szTip, ' ', sizeof trayicon.szTip);
         std::memcpy(trayicon.szTip, tip.data(), tip.size());
         trayicon.szTip[tip.size()] = '\0';

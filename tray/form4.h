@@ -8,7 +8,7 @@
 #include "platform/menu.h"
 
 class Form4 : public platform::Form {
-  public:
+public:
     Form4();
 
     // ---- design ----
