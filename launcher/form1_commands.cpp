@@ -6,6 +6,7 @@
 #include "platform/failure.h"
 #include "platform/process.h"
 #include "platform/screen.h"
+#include "tray/form4.h"
 
 #include <algorithm>
 
@@ -52,6 +53,9 @@ void Form1::Command6_Click() {
     Command6.setEnabled(false);
 }
 
-void Form1::Command8_Click() { Hide(); }
+void Form1::Command8_Click() {
+    Hide();
+    form4();
+}
 
 void Form1::Command9_Click() { showhelpfile(); }

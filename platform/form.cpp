@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <map>
 
 namespace platform {
 
@@ -73,6 +74,23 @@ int captionPx(Form::Border b) {
 }
 
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Handles are our own numbers, not the window system's: they must fit in 32 bits wherever Qt
+// runs, and a form that is never shown must have one without a native window.
+std::uint32_t newHandle() {
+    static std::uint32_t last = 0x10000;
+    last += 4;
+    if (last == 0) last = 0x10004;
+    return last;
+}
+std::map<std::uint32_t, Form*>& windows() {
+    static std::map<std::uint32_t, Form*> map;
+    return map;
+}
+std::map<std::uint32_t, Picture>& icons() {
+    static std::map<std::uint32_t, Picture> map;
+    return map;
+}
 } // namespace
 
 Form::Form(std::string name, const Design& design) : name_(std::move(name)), design_(design) {
@@ -90,9 +108,14 @@ Form::Form(std::string name, const Design& design) : name_(std::move(name)), des
     width_ = design.innerWidth + ncWidth();
     height_ = design.innerHeight + ncHeight();
     applyGeometry();
+    hWnd_ = newHandle();
+    windows()[hWnd_] = this;
 }
 
-Form::~Form() = default;
+Form::~Form() {
+    windows().erase(hWnd_);
+    icons().erase(hIcon_);
+}
 
 QWidget* Form::client() const { return window_.get(); }
 
@@ -105,7 +128,10 @@ std::string Form::Caption() const { return window_->windowTitle().toUtf8().toStd
 void Form::setCaption(const std::string& c) { window_->setWindowTitle(qs(c)); }
 
 void Form::setIcon(const Picture& p) {
+    icons().erase(hIcon_);
     icon_ = p;
+    hIcon_ = newHandle();
+    icons()[hIcon_] = p;
     window_->setWindowIcon(QIcon(p.pixmap()));
 }
 
@@ -117,8 +143,6 @@ void Form::setPicture(const Picture& p) {
     l->lower();
     l->show();
 }
-
-long Form::hWnd() const { return long(window_->winId()); }
 
 int Form::WindowState() const {
     if (window_->isVisible()) return window_->isMinimized() ? Minimized : window_->isMaximized() ? Maximized : Normal;
@@ -239,6 +263,7 @@ void Form::Hide() {
 void Form::Unload() {
     if (unloaded_) return;
     unloaded_ = true;
+    windows().erase(hWnd_);
     window_->hide();
     if (quitModal_) quitModal_();
     quitModal_ = nullptr;
@@ -252,6 +277,37 @@ void disposeLater(Form* form) {
     auto* holder = new QObject;
     QObject::connect(holder, &QObject::destroyed, [form] { delete form; });
     holder->deleteLater();
+}
+
+Form* formByHandle(std::uint32_t hWnd) {
+    const auto it = windows().find(hWnd);
+    return it == windows().end() ? nullptr : it->second;
+}
+
+Picture iconByHandle(std::uint32_t hIcon) {
+    const auto it = icons().find(hIcon);
+    return it == icons().end() ? Picture() : it->second;
+}
+
+bool sendMessage(std::uint32_t hWnd, std::uint32_t message, std::uint32_t wParam, std::int32_t lParam) {
+    Form* form = formByHandle(hWnd);
+    if (!form || message != WM_MOUSEMOVE) return false;
+    int button = 0;
+    if (wParam & 1) button |= 1;
+    if (wParam & 2) button |= 2;
+    if (wParam & 16) button |= 4;
+    int shift = 0;
+    if (wParam & 4) shift |= 1;
+    if (wParam & 8) shift |= 2;
+    const auto x = std::int16_t(std::uint32_t(lParam) & 0xFFFF);
+    const auto y = std::int16_t(std::uint32_t(lParam) >> 16);
+    form->MouseMove(button, shift, x * Screen::TwipsPerPixelX(), y * Screen::TwipsPerPixelY());
+    return true;
+}
+
+void postMessage(std::uint32_t hWnd, std::uint32_t message, std::uint32_t wParam, std::int32_t lParam) {
+    QMetaObject::invokeMethod(
+        qApp, [=] { sendMessage(hWnd, message, wParam, lParam); }, Qt::QueuedConnection);
 }
 
 } // namespace platform

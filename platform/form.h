@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/picture.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,7 +43,10 @@ public:
     const Picture& Icon() const { return icon_; }
     void setIcon(const Picture& p);
     void setPicture(const Picture& p); // drawn at its own size at the top left corner
-    long hWnd() const;
+    // 32-bit handles, as a Windows record that carries them holds them: the window's own,
+    // and its icon's (a new one for every icon set; iconByHandle finds the picture).
+    std::uint32_t hWnd() const { return hWnd_; }
+    std::uint32_t hIcon() const { return hIcon_; }
 
     int WindowState() const;
     void setWindowState(int state);
@@ -92,6 +96,9 @@ public:
     virtual void Resize() {}
     // The close box of the title bar; unloading is what it does unless a form says otherwise.
     virtual void CloseBox() { Unload(); }
+    // (button, shift, x, y) with x and y in twips; raised by a mouse-move message sent to the
+    // window's handle (see sendMessage).
+    virtual void MouseMove(int, int, double, double) {}
 
     // Called once when the form unloads (the accessor forgets it then).
     void onUnload(std::function<void()> f) { onUnload_ = std::move(f); }
@@ -110,6 +117,8 @@ private:
     std::unique_ptr<FormWindow> window_;
     QWidget* background_ = nullptr;
     Picture icon_;
+    std::uint32_t hWnd_ = 0;
+    std::uint32_t hIcon_ = 0;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int requestedState_ = Normal;
     int lastState_ = Normal;
@@ -144,5 +153,19 @@ private:
 // Deletes an unloaded form once control is back in the event loop, so a form can unload
 // itself from its own handler.
 void disposeLater(Form* form);
+
+// The form that a window handle names; null for a handle of no loaded form.
+Form* formByHandle(std::uint32_t hWnd);
+// The icon that an icon handle names; an empty picture for an unknown handle.
+Picture iconByHandle(std::uint32_t hIcon);
+
+// Window messages by handle, as a Windows shell sends them to a window. A form takes the
+// mouse-move message (WM_MOUSEMOVE): wParam holds the buttons (MK_LBUTTON 1, MK_RBUTTON 2,
+// MK_SHIFT 4, MK_CONTROL 8, MK_MBUTTON 16), lParam x in its low and y in its high 16 bits, in
+// pixels; MouseMove gets them in twips. sendMessage delivers at once and says whether a form
+// took the message; postMessage delivers once control is back in the event loop.
+inline constexpr std::uint32_t WM_MOUSEMOVE = 0x200;
+bool sendMessage(std::uint32_t hWnd, std::uint32_t message, std::uint32_t wParam, std::int32_t lParam);
+void postMessage(std::uint32_t hWnd, std::uint32_t message, std::uint32_t wParam, std::int32_t lParam);
 
 } // namespace platform

@@ -139,6 +139,10 @@ bool isUtf8(std::string_view s) {
 
 std::string decode(std::string_view bytes) {
     if (isUtf8(bytes)) return std::string(bytes);
+    return fromAnsi(bytes);
+}
+
+std::string fromAnsi(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (const char ch : bytes) {
@@ -149,6 +153,33 @@ std::string decode(std::string_view bytes) {
             appendUtf8(out, cp1252High[c - 0x80]);
         else
             appendUtf8(out, c);
+    }
+    return out;
+}
+
+std::string toAnsi(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = (unsigned char)s[i];
+        if (c < 0x80) {
+            out += char(c);
+            ++i;
+            continue;
+        }
+        const std::size_t extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+        char32_t cp = c & (0x3F >> extra);
+        std::size_t k = 1;
+        for (; k <= extra && i + k < s.size() && continuation((unsigned char)s[i + k]); ++k)
+            cp = (cp << 6) | ((unsigned char)s[i + k] & 0x3F);
+        i += k;
+        char byte = '?';
+        if (extra != 0 && k > extra) {
+            if (cp >= 0xA0 && cp <= 0xFF) byte = char(cp);
+            for (int h = 0; h < 32; ++h)
+                if (cp1252High[h] == cp) byte = char(0x80 + h);
+        }
+        out += byte;
     }
     return out;
 }

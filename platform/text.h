@@ -23,5 +23,10 @@ bool listLess(std::string_view a, std::string_view b);
 bool isUtf8(std::string_view bytes);
 // Bytes that are UTF-8 stay; anything else is read as Windows-1252.
 std::string decode(std::string_view bytes);
+// Text in the ANSI code page of Windows (1252 here), one byte for each character; a character
+// that the code page lacks becomes "?", as Windows' own conversion makes it.
+std::string toAnsi(std::string_view utf8);
+// Bytes in the ANSI code page as text.
+std::string fromAnsi(std::string_view bytes);
 
 } // namespace platform::text

@@ -4,6 +4,7 @@
 #include "platform/dosfs.h"
 #include "platform/messagebox.h"
 #include "platform/screen.h"
+#include "tray/form4.h"
 
 #include <QCoreApplication>
 #include <cstdlib>
@@ -39,15 +40,18 @@ void DriveTest::SetUp() {
     platform::process::setArguments(0, nullptr);
     platform::setMessagePresenter(
         [this](const std::string& text, const std::string&) { messages.push_back(text); });
+    platform::setNotifyIconShell(notifyicons);
 }
 
 void DriveTest::TearDown() {
+    if (Form4* tray = form4.peek()) tray->Unload();
     form1unload();
     platform::Screen::setMousePointer(platform::Screen::Default);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     platform::process::setSpawner({});
     platform::setMessagePresenter({});
+    platform::setNotifyIconShell({});
     ::chdir("/");
     std::filesystem::remove_all(root);
 }

@@ -1,11 +1,14 @@
 #pragma once
 // What every test shares: a temporary drive C: of its own that is also the current folder,
-// a recording spawner in place of real processes, message boxes recorded instead of shown,
-// and small file helpers.
+// a recording spawner in place of real processes, message boxes and notification icons
+// recorded instead of shown, and small file helpers.
+#include "platform/notifyicon.h"
 #include "platform/process.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -13,6 +16,15 @@ namespace testsupport {
 // Writes bytes exactly as given (no line-end translation) to a host path, making folders.
 void writeFile(const std::string& hostPath, const std::string& bytes);
 std::string readFile(const std::string& hostPath);
+
+// Keeps the records Shell_NotifyIconA was given, in order, and takes every one.
+struct RecordingNotifyIcons : platform::NotifyIconShell {
+    bool notify(std::uint32_t message, const platform::NOTIFYICONDATA& data) override {
+        calls.emplace_back(message, data);
+        return true;
+    }
+    std::vector<std::pair<std::uint32_t, platform::NOTIFYICONDATA>> calls;
+};
 
 class DriveTest : public ::testing::Test {
 protected:
@@ -26,6 +38,8 @@ protected:
     std::string root;                              // host folder of drive C:
     std::vector<platform::process::Launch> spawned; // what the program tried to start
     std::vector<std::string> messages;              // message boxes shown, by their text
+    // What went to the notification area; no test puts an icon on the desktop unless it asks.
+    std::shared_ptr<RecordingNotifyIcons> notifyicons = std::make_shared<RecordingNotifyIcons>();
 };
 
 } // namespace testsupport

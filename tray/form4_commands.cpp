@@ -1,0 +1,42 @@
+#include "tray/form4.h"
+
+#include "launcher/form1.h"
+#include "launcher/standins.h"
+#include "platform/dosfs.h"
+#include "platform/failure.h"
+#include "platform/notifyicon.h"
+#include "platform/process.h"
+#include "tray/globals.h"
+
+using namespace platform;
+
+void Form4::launchpath_Click() {
+    // A line that can't start (also the empty one of "&Launch (No Command)") starts nothing and
+    // reports nothing, as the main window's "&Launch" does; tray mode goes on.
+    attempt([&] { process::shell(Text1.Text(), process::NormalFocus); });
+    attempt([&] { fs::chDir(form1().File2.Path()); });
+}
+
+void Form4::qlpselected_Click(int index) {
+    // With no program listed, "[qlp Files]" names none: it only goes back to the main window,
+    // where a config folder can be chosen.
+    attempt([&] {
+        ListBox& programs = form1().List1;
+        if (index < programs.ListCount()) programs.setListIndex(index);
+    });
+    backtoorvalin_Click();
+}
+
+void Form4::backtoorvalin_Click() {
+    attempt([&] { Shell_NotifyIconA(NIM_DELETE, trayicon); });
+    attempt([&] { form1().Show(); });
+    Unload();
+}
+
+// The same help, and the same word when it can't be shown, as the main window's "&Help...".
+void Form4::help_Click() { showhelpfile(); }
+
+void Form4::closer_Click() {
+    attempt([&] { Shell_NotifyIconA(NIM_DELETE, trayicon); });
+    process::endProcess();
+}

@@ -1,0 +1,3 @@
+#include "tray/globals.h"
+
+platform::NOTIFYICONDATA trayicon{};
