@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return 1L;
         });
         // Stand-ins would open windows; here they only take the line.
-        for (const char* name : {"notepad", "WinHelp"}) process::setStandIn(name, [](const std::string&) { return true; });
+        for (const char* name : {"notepad", "WinHelp"})
+            process::setStandIn(name, [](const std::string&) { return true; });
         return true;
     }();
     (void)ready;
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const process::Split s = process::split(line);
     std::size_t taken = s.program.size();
-    for (const auto& a : s.args) taken += a.size();
+    for (const auto& a : s.args)
+        taken += a.size();
     check(taken <= line.size(), "a split adds no text", line);
     check(s.tail.size() <= line.size(), "the tail is part of the line", line);
 

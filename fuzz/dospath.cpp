@@ -30,7 +30,8 @@ bool inside(const std::string& host, const std::string& root) {
 
 void mapped(std::string_view path, std::string_view input) {
     const std::string full = fs::fullPath(path);
-    check(full.size() >= 3 && full[1] == ':' && full[2] == '\\', "a full path starts with its drive and root", input);
+    check(full.size() >= 3 && full[1] == ':' && full[2] == '\\', "a full path starts with its drive and root",
+          input);
     check(full.find('/') == std::string::npos && noDots(full.substr(3), "\\") &&
               (full.size() == 3 || (full.back() != '\\' && full.find("\\\\") == std::string::npos)),
           "a full path holds only named folders", input);
@@ -39,7 +40,8 @@ void mapped(std::string_view path, std::string_view input) {
         host = fs::toHost(path);
     } catch (const platform::Failure&) {
         const auto drives = fs::drives();
-        check(std::find(drives.begin(), drives.end(), full[0]) == drives.end(), "mapped drives always map", input);
+        check(std::find(drives.begin(), drives.end(), full[0]) == drives.end(), "mapped drives always map",
+              input);
         return;
     }
     const std::string root = fs::hostRoot(full[0]);
@@ -66,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view path = cut == std::string_view::npos ? input : input.substr(cut + 1);
     // Each input starts from the same place: drive C:'s root, current on every drive.
     const fuzzsupport::InFolder here(fuzzsupport::scratch() + "/c");
-    fs::setDriveMap({{'C', fuzzsupport::scratch() + "/c"}, {'D', fuzzsupport::scratch() + "/d"},
+    fs::setDriveMap({{'C', fuzzsupport::scratch() + "/c"},
+                     {'D', fuzzsupport::scratch() + "/d"},
                      {'E', fuzzsupport::scratch() + "/d/Sub"}});
     try {
         if (!folder.empty()) fs::chDir(folder);

@@ -1,8 +1,8 @@
 #include "fuzz/fuzzsupport.h"
 
 #include <cstdio>
-#include <fcntl.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -25,7 +25,8 @@ void put(const std::string& relative, std::string_view bytes, bool executable) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
     if (executable)
-        std::filesystem::permissions(p, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
+        std::filesystem::permissions(p, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace);
 }
 
 InFolder::InFolder(const std::string& folder) : before_(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
@@ -41,7 +42,8 @@ InFolder::~InFolder() {
 void check(bool holds, const char* promise, std::string_view input) {
     if (holds) return;
     std::fprintf(stderr, "broken: %s\ninput (%zu bytes): ", promise, input.size());
-    for (unsigned char c : input.substr(0, 400)) std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02x", c);
+    for (unsigned char c : input.substr(0, 400))
+        std::fprintf(stderr, c >= 32 && c < 127 ? "%c" : "\\x%02x", c);
     std::fprintf(stderr, "\n");
     std::abort();
 }

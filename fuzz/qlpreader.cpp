@@ -13,8 +13,12 @@ using fuzzsupport::check;
 namespace text = platform::text;
 constexpr std::size_t maxLine = platform::TextReader::maxLine;
 
-bool fits(const std::string& v) { return text::isUtf8(v) && text::len(v) <= maxLine; }
-bool fits(const std::optional<std::string>& v) { return !v || fits(*v); }
+bool fits(const std::string& v) {
+    return text::isUtf8(v) && text::len(v) <= maxLine;
+}
+bool fits(const std::optional<std::string>& v) {
+    return !v || fits(*v);
+}
 
 // What the writers can put down so that the reader gives it back as it was.
 bool writable(const std::optional<std::string>& header) {
@@ -26,11 +30,13 @@ bool writable(const std::string& line) {
 }
 
 void roundtrip(const qlp::Contents& c, std::string_view input) {
-    if (!writable(c.programlocation) || !writable(c.cartridgelocation) || !writable(c.cartridgepattern)) return;
+    if (!writable(c.programlocation) || !writable(c.cartridgelocation) || !writable(c.cartridgepattern))
+        return;
     for (std::size_t i = 0; i < c.entries.size(); ++i)
         if (!writable(c.entries[i]) || !writable(c.captions[i])) return;
     qlp::writeheader("C:\\w.qlp", *c.programlocation, *c.cartridgelocation, *c.cartridgepattern);
-    for (std::size_t i = 0; i < c.entries.size(); ++i) qlp::appendentry("C:\\w.qlp", c.entries[i], c.captions[i]);
+    for (std::size_t i = 0; i < c.entries.size(); ++i)
+        qlp::appendentry("C:\\w.qlp", c.entries[i], c.captions[i]);
     const qlp::Contents back = qlp::read("C:\\w.qlp");
     check(back.programlocation == c.programlocation && back.cartridgelocation == c.cartridgelocation &&
               back.cartridgepattern == c.cartridgepattern,
@@ -65,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes again with the first byte saying how far before the 64 KiB cut of the
     // first line they begin, so what straddles a cut is fuzzed too.
     if (!input.empty())
-        readAndCheck(std::string(maxLine - std::uint8_t(input[0]), 'p') + std::string(input.substr(1)), input);
+        readAndCheck(std::string(maxLine - std::uint8_t(input[0]), 'p') + std::string(input.substr(1)),
+                     input);
     return 0;
 }

@@ -63,8 +63,10 @@ TEST_F(TextFiles, CutsEveryLineAt64KiB) {
         {"CR LF after the cut is one line end", full + "yyy\r\n\r\nb", V{full, "", "b"}},
         {"last line without a line end", "a\r\n" + full + "yyy", V{"a", full}},
         // A character the cut would split is left out whole, so the line stays UTF-8.
-        {"cut inside a character", std::string(max - 1, 'x') + e + "\r\nb", V{std::string(max - 1, 'x'), "b"}},
-        {"character just before the cut", std::string(max - 2, 'x') + e + "y\r\nb", V{std::string(max - 2, 'x') + e, "b"}},
+        {"cut inside a character", std::string(max - 1, 'x') + e + "\r\nb",
+         V{std::string(max - 1, 'x'), "b"}},
+        {"character just before the cut", std::string(max - 2, 'x') + e + "y\r\nb",
+         V{std::string(max - 2, 'x') + e, "b"}},
     };
     for (const Case& c : cases) EXPECT_EQ(lines(c.bytes), c.lines) << c.what;
 }
