@@ -80,7 +80,11 @@ void TextReader::nextLine() {
     linePos_ = 0;
     lineEnded_ = false;
     int firstCut = -1;
-    while (pos_ < buffer_.size() || fill()) {
+    while (true) {
+        if (pos_ >= buffer_.size()) {
+            if (line_.size() == maxLine) skipHole();
+            if (!fill()) break;
+        }
         // Whole runs at a time: a long line must not go byte by byte.
         const char* run = buffer_.data() + pos_;
         std::size_t length = buffer_.size() - pos_;
@@ -98,6 +102,13 @@ void TextReader::nextLine() {
     }
     if (firstCut >= 0) line_.resize(wholeCharacters(line_, (unsigned char)firstCut));
     inLine_ = true;
+}
+
+void TextReader::skipHole() {
+    // Past the cut the text is dropped anyway, and a hole of a sparse file holds nothing but
+    // zero bytes, never a line end: it is stepped over instead of read.
+    const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+    if (here >= 0 && ::lseek(fd_, here, SEEK_DATA) < 0 && errno == ENXIO) ::lseek(fd_, 0, SEEK_END);
 }
 
 bool TextReader::eof() {

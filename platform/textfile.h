@@ -34,6 +34,7 @@ public:
 private:
     bool fill();
     int peek();
+    void skipHole();
     // Reads the next line, cut, into line_.
     void nextLine();
 
