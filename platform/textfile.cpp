@@ -34,15 +34,17 @@ int openOrdinary(const std::string& host, int flags) {
     return fd;
 }
 
-// The length of the leading part of a cut line that holds no split character: a trailing
-// lead byte whose sequence the cut broke off is left out with its continuation bytes.
+// The length of the leading part of a cut line that holds no split character: a last
+// character whose bytes the cut broke off is left out whole.
 std::size_t wholeCharacters(const std::string& line, unsigned char firstCut) {
     const auto continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
     if (!continuation(firstCut)) return line.size();
     std::size_t i = line.size();
     for (int back = 0; back < 3 && i > 0; ++back) {
         const unsigned char c = (unsigned char)line[--i];
-        if (!continuation(c)) return c >= 0xC0 ? i : line.size();
+        if (continuation(c)) continue;
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return line.size() - i < length ? i : line.size();
     }
     return line.size();
 }
@@ -150,8 +152,7 @@ std::string TextReader::inputValue() {
 TextWriter::TextWriter(std::string_view dosPath, Mode mode) {
     const std::string host = fs::toHost(dosPath);
     struct stat st;
-    const bool exists = ::stat(host.c_str(), &st) == 0;
-    if (exists && !S_ISREG(st.st_mode)) throw Failure("path/file access error");
+    if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw Failure("path/file access error");
     fd_ = openOrdinary(host, O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : 0));
     if (fd_ < 0) throw Failure("path/file access error");
     if (mode == Mode::Output && ::ftruncate(fd_, 0) != 0) {
@@ -170,8 +171,9 @@ TextWriter::~TextWriter() {
 
 void TextWriter::rollback() noexcept {
     pending_.clear();
-    // Shrinking a file needs no room, so this holds on a full disk too.
-    if (::ftruncate(fd_, start_) != 0) return;
+    // Shrinking a file needs no room, so this holds on a full disk too; should it fail all
+    // the same, nothing is left to try.
+    [[maybe_unused]] const int cut = ::ftruncate(fd_, start_);
 }
 
 void TextWriter::flush() {

@@ -65,6 +65,8 @@ TEST_F(TextFiles, CutsEveryLineAt64KiB) {
         // A character the cut would split is left out whole, so the line stays UTF-8.
         {"cut inside a character", std::string(max - 1, 'x') + e + "\r\nb",
          V{std::string(max - 1, 'x'), "b"}},
+        {"cut after two bytes of three", std::string(max - 2, 'x') + "\xE2\x82\xAC\r\nb",
+         V{std::string(max - 2, 'x'), "b"}},
         {"character just before the cut", std::string(max - 2, 'x') + e + "y\r\nb",
          V{std::string(max - 2, 'x') + e, "b"}},
     };
