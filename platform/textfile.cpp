@@ -4,39 +4,72 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 constexpr std::size_t chunk = 1 << 16;
+
+bool isOrdinaryFile(const std::string& host) {
+    struct stat st;
+    return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+// Opens without waiting (a pipe with nobody at its other end would wait for good) and keeps
+// the descriptor only when it is an ordinary file; the test before the open keeps devices
+// from being opened at all, the one after it holds when the name changed in between.
+int openOrdinary(const std::string& host, int flags) {
+    const int fd = ::open(host.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The length of the leading part of a cut line that holds no split character: a last
+// character whose bytes the cut broke off is left out whole.
+std::size_t wholeCharacters(const std::string& line, unsigned char firstCut) {
+    const auto continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    if (!continuation(firstCut)) return line.size();
+    std::size_t i = line.size();
+    for (int back = 0; back < 3 && i > 0; ++back) {
+        const unsigned char c = (unsigned char)line[--i];
+        if (continuation(c)) continue;
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return line.size() - i < length ? i : line.size();
+    }
+    return line.size();
+}
+} // namespace
 
 TextReader::TextReader(std::string_view dosPath) {
     const std::string host = fs::toHost(dosPath);
-    struct stat st;
     // Only ordinary files: a pipe or a device could be read without end.
-    if (::stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw Failure("file not found");
-    file_ = std::fopen(host.c_str(), "rb");
-    if (!file_) throw Failure("file not found");
+    if (!isOrdinaryFile(host) || (fd_ = openOrdinary(host, O_RDONLY)) < 0) throw Failure("file not found");
 }
 
 TextReader::~TextReader() {
-    if (file_) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 bool TextReader::fill() {
-    if (!file_) return false;
     buffer_.erase(0, pos_);
     pos_ = 0;
     const std::size_t old = buffer_.size();
     buffer_.resize(old + chunk);
-    const std::size_t got = std::fread(buffer_.data() + old, 1, chunk, file_);
-    buffer_.resize(old + got);
-    if (got == 0) {
-        if (std::ferror(file_)) throw Failure("input past end of file");
-        return false;
-    }
-    return true;
+    ssize_t got = ::read(fd_, buffer_.data() + old, chunk);
+    while (got < 0 && errno == EINTR) got = ::read(fd_, buffer_.data() + old, chunk);
+    buffer_.resize(old + std::size_t(std::max<ssize_t>(got, 0)));
+    if (got < 0) throw Failure("input past end of file");
+    return got > 0;
 }
 
 int TextReader::peek() {
@@ -44,79 +77,138 @@ int TextReader::peek() {
     return (unsigned char)buffer_[pos_];
 }
 
-int TextReader::get() {
-    const int c = peek();
-    if (c >= 0) ++pos_;
-    return c;
+void TextReader::nextLine() {
+    line_.clear();
+    linePos_ = 0;
+    lineEnded_ = false;
+    int firstCut = -1;
+    while (true) {
+        if (pos_ >= buffer_.size()) {
+            if (line_.size() == maxLine) skipHole();
+            if (!fill()) break;
+        }
+        // Whole runs at a time: a long line must not go byte by byte.
+        const char* run = buffer_.data() + pos_;
+        std::size_t length = buffer_.size() - pos_;
+        if (const void* lf = std::memchr(run, '\n', length)) length = std::size_t((const char*)lf - run);
+        if (const void* cr = std::memchr(run, '\r', length)) length = std::size_t((const char*)cr - run);
+        const std::size_t room = maxLine - line_.size();
+        if (length > room && firstCut < 0) firstCut = (unsigned char)run[room];
+        line_.append(run, std::min(length, room));
+        pos_ += length;
+        if (pos_ < buffer_.size()) {
+            if (buffer_[pos_++] == '\r' && peek() == '\n') ++pos_;
+            lineEnded_ = true;
+            break;
+        }
+    }
+    if (firstCut >= 0) line_.resize(wholeCharacters(line_, (unsigned char)firstCut));
+    inLine_ = true;
 }
 
-bool TextReader::eof() { return peek() < 0; }
+void TextReader::skipHole() {
+    // Past the cut the text is dropped anyway, and a hole of a sparse file holds nothing but
+    // zero bytes, never a line end: it is stepped over instead of read.
+    const off_t here = ::lseek(fd_, 0, SEEK_CUR);
+    if (here >= 0 && ::lseek(fd_, here, SEEK_DATA) < 0 && errno == ENXIO) ::lseek(fd_, 0, SEEK_END);
+}
+
+bool TextReader::eof() {
+    if (inLine_ && (linePos_ < line_.size() || lineEnded_)) return false;
+    return peek() < 0;
+}
 
 std::string TextReader::lineInput() {
     if (eof()) throw Failure("input past end of file");
-    std::string raw;
-    while (true) {
-        // Take whole runs of the buffer at once: a 10 MB line must not go byte by byte.
-        const std::size_t end = buffer_.find_first_of("\r\n", pos_);
-        if (end == std::string::npos) {
-            raw.append(buffer_, pos_, std::string::npos);
-            pos_ = buffer_.size();
-            if (!fill()) break;
-            continue;
-        }
-        raw.append(buffer_, pos_, end - pos_);
-        pos_ = end;
-        if (get() == '\r' && peek() == '\n') get();
-        break;
-    }
-    return text::decode(raw);
+    if (!inLine_) nextLine();
+    inLine_ = false;
+    return text::decode(std::string_view(line_).substr(linePos_));
 }
 
 std::string TextReader::inputValue() {
     if (eof()) throw Failure("input past end of file");
-    std::string raw;
-    int c = peek();
-    if (c == '"') {
-        get();
-        while ((c = get()) >= 0 && c != '"' && c != '\r' && c != '\n') raw += char(c);
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && peek() == '\n') get();
-            return text::decode(raw);
-        }
-        // Whatever stands between the closing quote and the delimiter is dropped.
-        while ((c = peek()) >= 0 && c != ',' && c != '\r' && c != '\n') get();
+    if (!inLine_) nextLine();
+    const std::string_view rest = std::string_view(line_).substr(linePos_);
+    std::string_view value;
+    std::size_t comma;
+    if (!rest.empty() && rest.front() == '"') {
+        const std::size_t quote = rest.find('"', 1);
+        value = rest.substr(1, quote == std::string_view::npos ? std::string_view::npos : quote - 1);
+        // Whatever stands between the closing quote and the delimiter is dropped; a value
+        // whose quote never closes ends with its line.
+        comma = quote == std::string_view::npos ? quote : rest.find(',', quote);
     } else {
-        while ((c = peek()) >= 0 && c != ',' && c != '\r' && c != '\n') raw += char(get());
+        comma = rest.find(',');
+        value = rest.substr(0, comma);
     }
-    c = get();
-    if (c == '\r' && peek() == '\n') get();
-    return text::decode(raw);
+    std::string out = text::decode(value);
+    if (comma == std::string_view::npos)
+        inLine_ = false;
+    else
+        linePos_ += comma + 1;
+    return out;
 }
 
 TextWriter::TextWriter(std::string_view dosPath, Mode mode) {
     const std::string host = fs::toHost(dosPath);
     struct stat st;
-    if (::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) throw Failure("path/file access error");
-    file_ = std::fopen(host.c_str(), mode == Mode::Output ? "wb" : "ab");
-    if (!file_) throw Failure("path/file access error");
+    if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw Failure("path/file access error");
+    fd_ = openOrdinary(host, O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : 0));
+    if (fd_ < 0) throw Failure("path/file access error");
+    if (mode == Mode::Output && ::ftruncate(fd_, 0) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        throw Failure("path/file access error");
+    }
+    start_ = mode == Mode::Append && ::fstat(fd_, &st) == 0 ? st.st_size : 0;
 }
 
 TextWriter::~TextWriter() {
-    if (file_) std::fclose(file_);
+    if (fd_ < 0) return;
+    rollback();
+    ::close(fd_);
+}
+
+void TextWriter::rollback() noexcept {
+    pending_.clear();
+    // Shrinking a file needs no room, so this holds on a full disk too; should it fail all
+    // the same, nothing is left to try.
+    [[maybe_unused]] const int cut = ::ftruncate(fd_, start_);
+}
+
+void TextWriter::flush() {
+    std::size_t done = 0;
+    while (done < pending_.size()) {
+        const ssize_t n = ::write(fd_, pending_.data() + done, pending_.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            rollback();
+            throw Failure("disk full");
+        }
+        done += std::size_t(n);
+    }
+    pending_.clear();
 }
 
 void TextWriter::printLine(std::string_view text) {
-    if (!file_) throw Failure("bad file mode");
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size() || std::fwrite("\r\n", 1, 2, file_) != 2)
-        throw Failure("disk full");
+    if (fd_ < 0) throw Failure("bad file mode");
+    pending_.append(text);
+    pending_.append("\r\n");
+    if (pending_.size() >= chunk) flush();
 }
 
 void TextWriter::close() {
-    if (!file_) return;
-    const bool ok = std::fflush(file_) == 0 && !std::ferror(file_);
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (!ok || !closed) throw Failure("disk full");
+    if (fd_ < 0) return;
+    try {
+        flush();
+    } catch (...) {
+        ::close(fd_);
+        fd_ = -1;
+        throw;
+    }
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw Failure("disk full");
 }
 
 } // namespace platform

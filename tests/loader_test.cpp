@@ -103,7 +103,7 @@ TEST_F(Loader, SurvivesBadFiles) {
         {"folder.qlp", "Orvalin - Folder", 0, "c:\\good.exe"},
         {"short.qlp", "Orvalin - Short", 0, "c:\\short.exe"},
         {"binary.qlp", "Orvalin - Binary", 1, std::string("c:\\b\0in.exe", 11)},
-        {"huge.qlp", "Orvalin - Huge", 0, big},
+        {"huge.qlp", "Orvalin - Huge", 0, big.substr(0, 64 * 1024)}, // a line is cut at 64 KiB
         {"many.qlp", "Orvalin - Many", 500, "c:\\m.exe"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,11 @@
 #include "launcher/qlpfile/qlpfile.h"
+#include "platform/textfile.h"
 #include "tests/support.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using testsupport::writeFile;
 
@@ -56,6 +60,33 @@ TEST_F(QlpRead, StopsAfterTheFiveHundredthPair) {
     const auto c = read(bytes);
     ASSERT_EQ(c.entries.size(), 500u);
     EXPECT_EQ(c.entries.back(), "check /500");
+}
+
+namespace {
+long peakKiB() {
+    rusage u;
+    ::getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+}
+} // namespace
+
+// A gigabyte of zeros (a sparse file) with no line end before its last bytes reads as one cut
+// header value and the line after it, in memory that doesn't grow with the file.
+TEST_F(QlpRead, AHugeFileTakesLittleMemory) {
+    writeFile(host("big.qlp"), "");
+    ASSERT_EQ(::truncate(host("big.qlp").c_str(), 1L << 30), 0);
+    {
+        std::ofstream tail(host("big.qlp"), std::ios::binary | std::ios::app);
+        tail << "\r\nc:\\after\r\n";
+    }
+    const long before = peakKiB();
+    const auto c = qlp::read("big.qlp");
+    EXPECT_LT(peakKiB() - before, 64 * 1024);
+    ASSERT_TRUE(c.programlocation.has_value());
+    EXPECT_EQ(c.programlocation->size(), platform::TextReader::maxLine);
+    EXPECT_EQ(c.programlocation->find_first_not_of('\0'), std::string::npos);
+    EXPECT_EQ(c.cartridgelocation, "c:\\after");
+    EXPECT_FALSE(c.cartridgepattern.has_value());
 }
 
 TEST_F(QlpRead, DecodesWindows1252) {

@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <csignal>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -26,6 +28,23 @@ std::string readFile(const std::string& hostPath) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+DiskRoom::DiskRoom(std::size_t maxFileSize) {
+    rlimit lim;
+    ::getrlimit(RLIMIT_FSIZE, &lim);
+    oldLimit_ = lim.rlim_cur;
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    lim.rlim_cur = maxFileSize;
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &lim), 0);
+}
+
+DiskRoom::~DiskRoom() {
+    rlimit lim;
+    ::getrlimit(RLIMIT_FSIZE, &lim);
+    lim.rlim_cur = oldLimit_;
+    ::setrlimit(RLIMIT_FSIZE, &lim);
+    std::signal(SIGXFSZ, oldHandler_);
 }
 
 void DriveTest::SetUp() {

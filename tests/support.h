@@ -26,6 +26,20 @@ struct RecordingNotifyIcons : platform::NotifyIconShell {
     std::vector<std::pair<std::uint32_t, platform::NOTIFYICONDATA>> calls;
 };
 
+// A disk that takes files up to a given size and no larger, as a nearly full one does, for as
+// long as it lives: writes past it fail (a file size limit, with its signal ignored).
+class DiskRoom {
+public:
+    explicit DiskRoom(std::size_t maxFileSize);
+    ~DiskRoom();
+    DiskRoom(const DiskRoom&) = delete;
+    DiskRoom& operator=(const DiskRoom&) = delete;
+
+private:
+    unsigned long long oldLimit_;
+    void (*oldHandler_)(int);
+};
+
 class DriveTest : public ::testing::Test {
 protected:
     void SetUp() override;

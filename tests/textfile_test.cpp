@@ -1,9 +1,12 @@
+#include "platform/dosfs.h"
 #include "platform/failure.h"
 #include "platform/textfile.h"
 #include "tests/support.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using testsupport::readFile;
@@ -43,9 +46,45 @@ TEST_F(TextFiles, DelimitedValuesEndAtACommaOrTheLineEnd) {
     EXPECT_THROW(in.lineInput(), Failure);
 }
 
-TEST_F(TextFiles, ReadsAHugeLineWhole) {
-    const std::string big(10 * 1024 * 1024, 'x');
-    EXPECT_EQ(lines(big + "\r\nend"), (std::vector<std::string>{big, "end"}));
+// Lines are cut at 64 KiB: the rest of a longer line is skipped and the next line read as usual.
+TEST_F(TextFiles, CutsEveryLineAt64KiB) {
+    using V = std::vector<std::string>;
+    const std::size_t max = TextReader::maxLine;
+    const std::string full(max, 'x');
+    const std::string e = "\xC3\xA9"; // a two-byte character
+    struct Case {
+        const char* what;
+        std::string bytes;
+        V lines;
+    } cases[] = {
+        {"10 MB line", std::string(10 << 20, 'x') + "\r\nend", V{full, "end"}},
+        {"exactly the limit", full + "\r\nb", V{full, "b"}},
+        {"one byte over", full + "y\nb\n", V{full, "b"}},
+        {"CR LF after the cut is one line end", full + "yyy\r\n\r\nb", V{full, "", "b"}},
+        {"last line without a line end", "a\r\n" + full + "yyy", V{"a", full}},
+        // A character the cut would split is left out whole, so the line stays UTF-8.
+        {"cut inside a character", std::string(max - 1, 'x') + e + "\r\nb",
+         V{std::string(max - 1, 'x'), "b"}},
+        {"cut after two bytes of three", std::string(max - 2, 'x') + "\xE2\x82\xAC\r\nb",
+         V{std::string(max - 2, 'x'), "b"}},
+        {"character just before the cut", std::string(max - 2, 'x') + e + "y\r\nb",
+         V{std::string(max - 2, 'x') + e, "b"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(lines(c.bytes), c.lines) << c.what;
+}
+
+TEST_F(TextFiles, DelimitedValuesAreCutWithTheirLine) {
+    const std::size_t max = TextReader::maxLine;
+    // What stands past the cut is gone, commas too: the next value comes from the next line.
+    writeFile(host("t.txt"), std::string(max + 10, 'a') + ",b\r\na," + std::string(max, 'b') + ",c\r\n\"" +
+                                 std::string(max * 2, 'q') + "\",d\r\nlast");
+    TextReader in("t.txt");
+    EXPECT_EQ(in.inputValue(), std::string(max, 'a'));
+    EXPECT_EQ(in.inputValue(), "a");
+    EXPECT_EQ(in.inputValue(), std::string(max - 2, 'b'));
+    EXPECT_EQ(in.inputValue(), std::string(max - 1, 'q'));
+    EXPECT_EQ(in.lineInput(), "last");
+    EXPECT_TRUE(in.eof());
 }
 
 TEST_F(TextFiles, WritesCrLfAndAppends) {
@@ -72,6 +111,80 @@ TEST_F(TextFiles, OpeningFailsForMissingFilesAndFolders) {
     EXPECT_THROW(TextReader("dir.qlp"), Failure);
     ASSERT_EQ(::mkfifo(host("pipe.qlp").c_str(), 0600), 0); // would block, or never end
     EXPECT_THROW(TextReader("pipe.qlp"), Failure);
-    EXPECT_THROW(TextWriter("dir.qlp", TextWriter::Mode::Append), Failure);
     EXPECT_THROW(TextWriter("C:\\nofolder\\x.qlp", TextWriter::Mode::Output), Failure);
+}
+
+// A pipe, a folder or a device is never written: opening one for writing fails at once, even a
+// pipe that nobody reads (which would otherwise wait for a reader for good).
+TEST_F(TextFiles, WritesGoOnlyToOrdinaryFiles) {
+    std::filesystem::create_directories(host("dir.qlp"));
+    ASSERT_EQ(::mkfifo(host("pipe.qlp").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(host("read pipe.qlp").c_str(), 0600), 0);
+    const int reader = ::open(host("read pipe.qlp").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    fs::setDriveMap({{'C', root}, {'D', "/dev"}});
+    for (const char* path : {"pipe.qlp", "read pipe.qlp", "dir.qlp", "D:\\null"}) {
+        for (auto mode : {TextWriter::Mode::Output, TextWriter::Mode::Append}) {
+            EXPECT_THROW(
+                {
+                    TextWriter out(path, mode);
+                    out.printLine("x");
+                    out.close();
+                },
+                Failure)
+                << path;
+        }
+    }
+    char got[8];
+    EXPECT_LE(::read(reader, got, sizeof got), 0); // nothing reached the reader
+    ::close(reader);
+    EXPECT_TRUE(std::filesystem::is_fifo(host("pipe.qlp")));
+}
+
+// A write that fails part way leaves the file exactly as it was before the writer opened it.
+TEST_F(TextFiles, AFailedWriteLeavesTheFileAsItWas) {
+    const std::string before = "head\r\n";
+    struct Case {
+        const char* what;
+        TextWriter::Mode mode;
+        std::size_t room; // bytes the disk still takes
+        std::string after;
+    } cases[] = {
+        {"break inside the first line", TextWriter::Mode::Append, 3, before},
+        {"break right after the first line end", TextWriter::Mode::Append, 7, before},
+        {"break inside the second line", TextWriter::Mode::Append, 9, before},
+        {"output", TextWriter::Mode::Output, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(host("t.qlp"), before);
+        {
+            testsupport::DiskRoom full(before.size() + c.room);
+            EXPECT_THROW(
+                {
+                    TextWriter out("t.qlp", c.mode);
+                    out.printLine("check");
+                    out.printLine("caption");
+                    out.close();
+                },
+                Failure);
+        }
+        EXPECT_EQ(readFile(host("t.qlp")), c.after);
+        // With room again the same write lands whole.
+        TextWriter out("t.qlp", TextWriter::Mode::Append);
+        out.printLine("check");
+        out.printLine("caption");
+        out.close();
+        EXPECT_EQ(readFile(host("t.qlp")), c.after + "check\r\ncaption\r\n");
+    }
+}
+
+// A writer dropped before its close (the caller failed between its lines) writes nothing.
+TEST_F(TextFiles, AWriterLeftUnclosedWritesNothing) {
+    writeFile(host("t.qlp"), "head\r\n");
+    {
+        TextWriter out("t.qlp", TextWriter::Mode::Append);
+        out.printLine("check /half");
+    }
+    EXPECT_EQ(readFile(host("t.qlp")), "head\r\n");
 }

@@ -2,7 +2,10 @@
 #include "tests/wizardfixture.h"
 #include "wizard/hovertexts.h"
 
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using testsupport::WizardTest;
@@ -236,6 +239,59 @@ TEST_F(WizardWriting, AFailedSaveKeepsThePairAndSaysSo) {
     click(p2.Command5);
     EXPECT_EQ(p2.Text1.Text(), "");
     EXPECT_EQ(qlp("cfg/Game.qlp"), "check /a\r\nA\r\n");
+}
+
+// A save that fails on a full disk leaves the file as it was, so the retry, once there is room,
+// writes a whole pair on lines of its own.
+TEST_F(WizardWriting, ASaveOnAFullDiskLeavesTheFileAsItWas) {
+    Step2& p2 = passpage1("Game");
+    std::string expected = qlp("Game.qlp");
+    const std::string sw = "/sw" + std::string(1100, 'a');
+    const std::string entry = "check " + sw + "\r\n";
+    // The disk fills inside the entry line, then right after its line end.
+    for (std::size_t room : {std::size_t(1049), entry.size()}) {
+        SCOPED_TRACE(room);
+        p2.Text1.setText(sw);
+        p2.Text2.setText("Cap");
+        {
+            testsupport::DiskRoom full(expected.size() + room);
+            click(p2.Command5);
+        }
+        EXPECT_EQ(p2.Label4.Caption(), hovertexts::notsaved);
+        EXPECT_EQ(p2.Text1.Text(), sw);
+        EXPECT_EQ(qlp("Game.qlp"), expected);
+
+        click(p2.Command5);
+        expected += entry + "Cap\r\n";
+        type(p2.Text1, "/after");
+        click(p2.Command5);
+        expected += "check /after\r\n\r\n";
+        EXPECT_EQ(qlp("Game.qlp"), expected);
+    }
+}
+
+// A pipe in the config folder named like the program's file is never written: page 2 opens at
+// once and nothing goes into the pipe, read or not; a save there fails and says so.
+TEST_F(WizardWriting, APipeInPlaceOfTheFileIsNotWritten) {
+    for (bool withReader : {true, false}) {
+        SCOPED_TRACE(withReader ? "a pipe with a reader" : "a pipe nobody reads");
+        ASSERT_EQ(::mkfifo(host("Pipe.qlp").c_str(), 0600), 0);
+        const int reader = withReader ? ::open(host("Pipe.qlp").c_str(), O_RDONLY | O_NONBLOCK) : -1;
+        Step2& p2 = passpage1("Pipe");
+        EXPECT_TRUE(p2.Visible());
+        type(p2.Text1, "/a");
+        click(p2.Command5);
+        EXPECT_EQ(p2.Label4.Caption(), hovertexts::notsaved);
+        if (reader >= 0) {
+            char got[8];
+            EXPECT_LE(::read(reader, got, sizeof got), 0);
+            ::close(reader);
+        }
+        EXPECT_TRUE(std::filesystem::is_fifo(host("Pipe.qlp")));
+        click(p2.Command2);
+        settle();
+        std::filesystem::remove(host("Pipe.qlp"));
+    }
 }
 
 TEST_F(WizardWriting, AFailedHeaderStillOpensAndPlacesPageTwo) {

@@ -31,8 +31,8 @@ Contents read(std::string_view path) {
             c.captions.back() = in.lineInput();
         }
     } catch (const std::exception&) {
-        // A file that can't be opened gives nothing; one that breaks off, or has a line too
-        // long to hold, gives what it had.
+        // A file that can't be opened gives nothing; one whose reading breaks off gives what
+        // it had.
     }
     return c;
 }
