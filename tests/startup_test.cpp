@@ -12,16 +12,10 @@
 #include <sys/wait.h>
 
 using namespace platform;
+using testsupport::startWith;
 
 namespace {
 struct Ended {};
-
-void startWith(const std::string& commandLine) {
-    std::string arg = commandLine;
-    char name[] = "orvalin";
-    char* argv[] = {name, arg.data(), nullptr};
-    process::setArguments(commandLine.empty() ? 1 : 2, argv);
-}
 } // namespace
 
 class Startup : public testsupport::DriveTest {};

@@ -23,6 +23,13 @@ void writeFile(const std::string& hostPath, const std::string& bytes) {
     out << bytes;
 }
 
+void startWith(const std::string& commandLine) {
+    std::string arg = commandLine;
+    char name[] = "orvalin";
+    char* argv[] = {name, arg.data(), nullptr};
+    platform::process::setArguments(commandLine.empty() ? 1 : 2, argv);
+}
+
 std::string readFile(const std::string& hostPath) {
     std::ifstream in(hostPath, std::ios::binary);
     std::stringstream s;

@@ -16,6 +16,8 @@ namespace testsupport {
 // Writes bytes exactly as given (no line-end translation) to a host path, making folders.
 void writeFile(const std::string& hostPath, const std::string& bytes);
 std::string readFile(const std::string& hostPath);
+// Orvalin's own command line, as one argument after the program's name (none when empty).
+void startWith(const std::string& commandLine);
 
 // Keeps the records Shell_NotifyIconA was given, in order, and takes every one.
 struct RecordingNotifyIcons : platform::NotifyIconShell {

@@ -20,17 +20,11 @@
 #include <sys/stat.h>
 
 using namespace platform;
+using testsupport::startWith;
 using testsupport::writeFile;
 
 namespace {
 struct Ended {};
-
-void startWith(const std::string& commandLine) {
-    std::string arg = commandLine;
-    char name[] = "orvalin";
-    char* argv[] = {name, arg.data(), nullptr};
-    process::setArguments(2, argv);
-}
 
 std::string tipBytes(const NOTIFYICONDATA& d) {
     return std::string(d.szTip, sizeof d.szTip);

@@ -64,10 +64,7 @@ TEST_F(WizardPages, AddProgramAgainOnlyBringsTheOpenPageForward) {
 }
 
 TEST_F(WizardPages, AddOnTheCommandLineOpensPageOneAndMinimisesTheMainWindow) {
-    std::string arg = "-add ";
-    char name[] = "orvalin";
-    char* argv[] = {name, arg.data(), nullptr};
-    process::setArguments(2, argv);
+    testsupport::startWith("-add ");
     Form1& f = form1();
     EXPECT_TRUE(step1.loaded());
     EXPECT_TRUE(step1().Visible());
