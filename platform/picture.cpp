@@ -2,12 +2,12 @@
 
 #include "platform/dosfs.h"
 #include "platform/failure.h"
+#include "platform/hostfile.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,12 +25,10 @@ QImage readImage(QImageReader& reader) {
 // Opened by the host's own bytes: a name that is not UTF-8 would not survive a trip through a
 // QString. Only an ordinary file is read, so a pipe under a picture's name never blocks.
 QImage readHostImage(const std::string& host) {
-    const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = openOrdinaryFile(host, O_RDONLY);
     if (fd < 0) throw Failure("file not found");
-    struct stat st;
     QFile file;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw Failure("invalid picture");
     }

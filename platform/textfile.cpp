@@ -2,6 +2,7 @@
 
 #include "platform/dosfs.h"
 #include "platform/failure.h"
+#include "platform/hostfile.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -14,25 +15,6 @@
 namespace platform {
 namespace {
 constexpr std::size_t chunk = 1 << 16;
-
-bool isOrdinaryFile(const std::string& host) {
-    struct stat st;
-    return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-// Opens without waiting (a pipe with nobody at its other end would wait for good) and keeps
-// the descriptor only when it is an ordinary file; the test before the open keeps devices
-// from being opened at all, the one after it holds when the name changed in between.
-int openOrdinary(const std::string& host, int flags) {
-    const int fd = ::open(host.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // The length of the leading part of a cut line that holds no split character: a last
 // character whose bytes the cut broke off is left out whole.
@@ -52,8 +34,7 @@ std::size_t wholeCharacters(const std::string& line, unsigned char firstCut) {
 
 TextReader::TextReader(std::string_view dosPath) {
     const std::string host = fs::toHost(dosPath);
-    // Only ordinary files: a pipe or a device could be read without end.
-    if (!isOrdinaryFile(host) || (fd_ = openOrdinary(host, O_RDONLY)) < 0) throw Failure("file not found");
+    if ((fd_ = openOrdinaryFile(host, O_RDONLY)) < 0) throw Failure("file not found");
 }
 
 TextReader::~TextReader() {
@@ -151,15 +132,14 @@ std::string TextReader::inputValue() {
 
 TextWriter::TextWriter(std::string_view dosPath, Mode mode) {
     const std::string host = fs::toHost(dosPath);
-    struct stat st;
-    if (::stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw Failure("path/file access error");
-    fd_ = openOrdinary(host, O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : 0));
+    fd_ = openOrdinaryFile(host, O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : 0));
     if (fd_ < 0) throw Failure("path/file access error");
     if (mode == Mode::Output && ::ftruncate(fd_, 0) != 0) {
         ::close(fd_);
         fd_ = -1;
         throw Failure("path/file access error");
     }
+    struct stat st;
     start_ = mode == Mode::Append && ::fstat(fd_, &st) == 0 ? st.st_size : 0;
 }
 

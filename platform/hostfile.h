@@ -1,0 +1,12 @@
+#pragma once
+// Opening host files that must be ordinary files: a pipe, a device or a folder under the name
+// a user or a .qlp file gave would block, read without end or mean something else.
+#include <string>
+
+namespace platform {
+
+// Opens an ordinary file (flags as for open(2); O_CREAT creates one) and returns its
+// descriptor, or -1 for anything else, at once: it never waits for a pipe's other end.
+int openOrdinaryFile(const std::string& host, int flags);
+
+} // namespace platform
