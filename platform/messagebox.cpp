@@ -1,6 +1,7 @@
 #include "platform/messagebox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -10,7 +11,18 @@ MessagePresenter& presenter() {
     return p;
 }
 
+QuestionPresenter& questioner() {
+    static QuestionPresenter p;
+    return p;
+}
+
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// File names are shown as they are, never read as markup.
+void prepare(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+}
 
 } // namespace
 
@@ -20,12 +32,24 @@ void messageBox(const std::string& text, const std::string& title) {
         return;
     }
     QMessageBox box(QMessageBox::Warning, qs(title), qs(text), QMessageBox::Ok);
-    // File names are shown as they are, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
+    prepare(box);
     box.exec();
 }
 
+bool askYesNo(const std::string& text, const std::string& title) {
+    if (questioner()) return questioner()(text, title);
+    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::NoButton);
+    prepare(box);
+    QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
 void setMessagePresenter(MessagePresenter p) { presenter() = std::move(p); }
+
+void setQuestionPresenter(QuestionPresenter p) { questioner() = std::move(p); }
 
 } // namespace platform
