@@ -179,7 +179,11 @@ void setSpawner(Spawner spawner) { customSpawner() = std::move(spawner); }
 long spawn(const Launch& launch) { return customSpawner() ? customSpawner()(launch) : realSpawn(launch); }
 
 void setStandIn(const std::string& name, StandIn standIn) {
-    standIns()[text::lcase(cmdline::withoutExe(name))] = std::move(standIn);
+    const std::string key = text::lcase(cmdline::withoutExe(name));
+    if (standIn)
+        standIns()[key] = std::move(standIn);
+    else
+        standIns().erase(key);
 }
 
 namespace {

@@ -77,6 +77,7 @@ long shellSystem(std::string_view commandLine, int windowStyle);
 
 // A stand-in for a program name (compared without regard to case and without ".exe") that
 // the host doesn't have; it gets the whole rest of the line and returns whether it started.
+// An empty function takes the stand-in away.
 using StandIn = std::function<bool(const std::string& tail)>;
 void setStandIn(const std::string& name, StandIn standIn);
 
