@@ -57,7 +57,8 @@ std::optional<NotStarted> unusable(const std::string& host) {
     const ssize_t got = ::read(fd, head, sizeof head);
     ::close(fd);
     const std::string_view h(head, got > 0 ? std::size_t(got) : 0);
-    return h.starts_with("\x7f" "ELF") || h.starts_with("#!") ? NotStarted::NoPermission : NotStarted::NotAProgram;
+    return h.starts_with("\177ELF") || h.starts_with("#!") ? NotStarted::NoPermission
+                                                           : NotStarted::NotAProgram;
 }
 
 bool hasFolder(std::string_view name) {
@@ -131,9 +132,9 @@ long realSpawn(const Launch& l) {
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
         // The file was found a moment ago: a missing file now is its interpreter or loader.
-        const NotStarted why = rc == EACCES || rc == EPERM             ? NotStarted::NoPermission
+        const NotStarted why = rc == EACCES || rc == EPERM                      ? NotStarted::NoPermission
                                : rc == ENOEXEC || rc == ENOENT || rc == ENOTDIR ? NotStarted::NotAProgram
-                                                                        : NotStarted::Refused;
+                                                                                : NotStarted::Refused;
         throw StartFailure(why, l.program, std::strerror(rc));
     }
     // Nobody waits for a started program, yet it must not stay a zombie when it ends.
@@ -189,9 +190,8 @@ void setStandIn(const std::string& name, StandIn standIn) {
 namespace {
 long run(std::string_view line, int windowStyle, Search search) {
     fs::PathLookup lookup;
-    cmdline::Line s = cmdline::read(line, lookup,
-                                    search == Search::PathOnly ? cmdline::Program::FirstWord
-                                                               : cmdline::Program::Searched);
+    cmdline::Line s = cmdline::read(
+        line, lookup, search == Search::PathOnly ? cmdline::Program::FirstWord : cmdline::Program::Searched);
     std::string program;
     try {
         program = resolveProgram(s.program, lookup, search);
@@ -229,7 +229,9 @@ long shell(std::string_view line, int windowStyle) {
     return run(line, windowStyle, Search::CurrentFolderFirst);
 }
 
-long shellSystem(std::string_view line, int windowStyle) { return run(line, windowStyle, Search::PathOnly); }
+long shellSystem(std::string_view line, int windowStyle) {
+    return run(line, windowStyle, Search::PathOnly);
+}
 
 void endProcess() {
     if (endHandler()) endHandler()();

@@ -217,7 +217,8 @@ TEST_F(Launch, AProgramThatCannotStartIsToldAndChangesNothingElse) {
         f.Command1.click();
         EXPECT_TRUE(spawned.empty()) << c.location;
         ASSERT_EQ(shown.size(), 1u) << c.location;
-        EXPECT_EQ(shown[0].text, "The program could not be started:\n" + std::string(c.location) + "\n\n" + c.why);
+        EXPECT_EQ(shown[0].text,
+                  "The program could not be started:\n" + std::string(c.location) + "\n\n" + c.why);
         EXPECT_EQ(shown[0].title, "Orvalin") << c.location;
         EXPECT_EQ(shown[0].folder, host("config")) << c.location;
         EXPECT_EQ(f.Text3.Text(), composed) << c.location;

@@ -98,7 +98,7 @@ TEST_F(Processes, SaysWhyAProgramDidNotStart) {
     using process::NotStarted;
     writeFile(host("games/readme.txt"), "not a program");
     writeFile(host("games/locked.sh"), "#!/bin/sh\n");                  // a script that lost its mode
-    writeFile(host("games/locked"), std::string("\x7f" "ELF\2\1\1", 7)); // a program that did too
+    writeFile(host("games/locked"), std::string("\177ELF\2\1\1", 7)); // a program that did too
     ::chmod(host("games/locked").c_str(), 0600);
     writeFile(host("notes.txt"), "");
     std::filesystem::create_directories(host("games/emu"));
