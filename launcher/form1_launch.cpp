@@ -1,5 +1,6 @@
 #include "launcher/form1.h"
 
+#include "launcher/standins.h"
 #include "platform/dosfs.h"
 #include "platform/failure.h"
 #include "platform/process.h"
@@ -25,7 +26,12 @@ void Form1::Command1_Click() {
         if (!line.empty() && line.front() == ' ') Text3.setText(line.substr(1));
     });
 
-    attempt([&] { process::shell(Text3.Text(), process::NormalFocus); });
+    std::optional<process::StartFailure> notstarted;
+    attempt([&] { notstarted = launchline(Text3.Text()); });
 
     attempt([&] { fs::chDir(configfolder); });
+
+    // Told only now: while the message waits for the user, other handlers run, and they must
+    // find the config folder current.
+    if (notstarted) tellnotstarted(*notstarted);
 }

@@ -54,3 +54,33 @@ void showhelpfile() {
                "help file, Orvalin.html, could not be read.",
                messagetitle);
 }
+
+std::optional<process::StartFailure> launchline(const std::string& line) {
+    try {
+        process::shell(line, process::NormalFocus);
+    } catch (const process::StartFailure& failure) {
+        return failure;
+    }
+    return std::nullopt;
+}
+
+void tellnotstarted(const process::StartFailure& failure) {
+    std::string why;
+    switch (failure.reason) {
+    case process::NotStarted::EmptyLine:
+        return;
+    case process::NotStarted::NotFound:
+        why = "No program of that name was found.";
+        break;
+    case process::NotStarted::NotAProgram:
+        why = "It is not a program that can be run here.";
+        break;
+    case process::NotStarted::NoPermission:
+        why = "There is no permission to run it.";
+        break;
+    case process::NotStarted::Refused:
+        why = std::string("The system would not start it: ") + failure.what() + ".";
+        break;
+    }
+    messageBox("The program could not be started:\n" + failure.program + "\n\n" + why, messagetitle);
+}

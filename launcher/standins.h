@@ -1,6 +1,9 @@
 #pragma once
 // The programs Orvalin starts by name that a Linux desktop doesn't have, and what the user is
 // told when neither they nor their stand-ins can be started.
+#include "platform/process.h"
+
+#include <optional>
 #include <string>
 
 // "WinHelp": shows Orvalin's own help, the HTML file shipped under the help file's name.
@@ -16,3 +19,10 @@ void openineditor(const std::string& file);
 
 // Runs "WinHelp Orvalin.hlp", maximised with the focus; where no help shows, a message says so.
 void showhelpfile();
+
+// Starts a command line the user launched, in a normal window with the focus. What kept its
+// program from starting comes back, to be told with tellnotstarted once the launch is done.
+std::optional<platform::process::StartFailure> launchline(const std::string& line);
+
+// Tells the user which program did not start and why; an empty line was no program and is not told.
+void tellnotstarted(const platform::process::StartFailure& failure);

@@ -89,6 +89,34 @@ std::string withoutExe(const std::string& name) {
     return name;
 }
 
+std::vector<Argument> arguments(std::string_view tail, fs::PathLookup& lookup) {
+    std::vector<Argument> out;
+    // A path with blanks, such as a cartridge name, is one argument when the joined text names a
+    // file or folder; the longest such join wins, since "game" and "game 2.zip" may both exist.
+    const std::vector<Token> tokens = tokenize(tail);
+    for (std::size_t k = 0; k < tokens.size();) {
+        const Token& t = tokens[k];
+        fs::PathLookup::Result r = t.value.empty() ? fs::PathLookup::Result{} : lookup.resolve(t.value);
+        std::size_t best = k;
+        fs::PathLookup::Result bestResult = r;
+        for (std::size_t m = k; t.joinable && m + 1 < tokens.size() && tokens[m + 1].joinable;) {
+            const std::string_view gap = tail.substr(tokens[m].end, tokens[m + 1].begin - tokens[m].end);
+            if (!r.folderFound || !lookup.anyEntryBegins(r.folderHost, r.name + std::string(gap))) break;
+            ++m;
+            r = lookup.resolve(tail.substr(t.begin, tokens[m].end - t.begin));
+            if (r.exists) best = m, bestResult = r;
+        }
+        if (best > k) {
+            const std::string joined(tail.substr(t.begin, tokens[best].end - t.begin));
+            out.push_back({joined, bestResult.host});
+        } else {
+            out.push_back({t.value, hostForm(t.value, bestResult)});
+        }
+        k = best + 1;
+    }
+    return out;
+}
+
 Line read(std::string_view line, fs::PathLookup& lookup, Program program) {
     Line out;
     std::size_t i = 0;
@@ -110,30 +138,7 @@ Line read(std::string_view line, fs::PathLookup& lookup, Program program) {
     if (tailStart < line.size() && isBlank(line[tailStart])) ++tailStart;
     out.tail = std::string(line.substr(std::min(tailStart, line.size())));
 
-    // A path with blanks, such as a cartridge name, is one argument when the joined text names a
-    // file or folder; the longest such join wins, since "game" and "game 2.zip" may both exist.
-    const std::vector<Token> tokens = tokenize(out.tail);
-    const std::string_view tail = out.tail;
-    for (std::size_t k = 0; k < tokens.size();) {
-        const Token& t = tokens[k];
-        fs::PathLookup::Result r = t.value.empty() ? fs::PathLookup::Result{} : lookup.resolve(t.value);
-        std::size_t best = k;
-        fs::PathLookup::Result bestResult = r;
-        for (std::size_t m = k; t.joinable && m + 1 < tokens.size() && tokens[m + 1].joinable;) {
-            const std::string_view gap = tail.substr(tokens[m].end, tokens[m + 1].begin - tokens[m].end);
-            if (!r.folderFound || !lookup.anyEntryBegins(r.folderHost, r.name + std::string(gap))) break;
-            ++m;
-            r = lookup.resolve(tail.substr(t.begin, tokens[m].end - t.begin));
-            if (r.exists) best = m, bestResult = r;
-        }
-        if (best > k) {
-            const std::string joined(tail.substr(t.begin, tokens[best].end - t.begin));
-            out.args.push_back({joined, bestResult.host});
-        } else {
-            out.args.push_back({t.value, hostForm(t.value, bestResult)});
-        }
-        k = best + 1;
-    }
+    out.args = arguments(out.tail, lookup);
     return out;
 }
 

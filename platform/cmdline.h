@@ -27,6 +27,10 @@ enum class Program { Searched, FirstWord };
 
 Line read(std::string_view line, fs::PathLookup& lookup, Program program = Program::Searched);
 
+// What follows a program on a command line, cut into its arguments as read() cuts them, for a
+// program that reads its own command line.
+std::vector<Argument> arguments(std::string_view tail, fs::PathLookup& lookup);
+
 // The name less a closing ".exe", the way Windows programs are found by their bare name.
 std::string withoutExe(const std::string& name);
 

@@ -1,26 +1,24 @@
 #include "platform/desktop.h"
 
+#include "platform/cmdline.h"
 #include "platform/dosfs.h"
 #include "platform/failure.h"
 #include "platform/process.h"
 
-#include <cstdlib>
-#include <unistd.h>
-
 namespace platform {
 namespace {
-std::string onPath(const std::string& name) {
-    const char* path = std::getenv("PATH");
-    std::string rest = path ? path : "/usr/bin:/bin";
-    std::size_t start = 0;
-    while (start <= rest.size()) {
-        std::size_t colon = rest.find(':', start);
-        if (colon == std::string::npos) colon = rest.size();
-        const std::string candidate = rest.substr(start, colon - start) + "/" + name;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-        start = colon + 1;
-    }
-    return {};
+// The file named behind "notepad.exe ", read as the editor reads its own command line: quotes
+// group a name with blanks and are taken away, and an unquoted name with blanks is one name too.
+std::string editedFile(const std::string& tail) {
+    fs::PathLookup lookup;
+    const std::vector<cmdline::Argument> args = cmdline::arguments(tail, lookup);
+    if (args.empty()) return {};
+    if (args.size() == 1) return args[0].written;
+    if (tail.find('"') == std::string::npos) return tail;
+    std::string joined;
+    for (const auto& a : args)
+        joined += (joined.empty() ? "" : " ") + a.written;
+    return joined;
 }
 } // namespace
 
@@ -35,9 +33,9 @@ bool openInEditor(const std::string& hostPath) {
     const std::vector<std::string> args =
         hostPath.empty() ? std::vector<std::string>{} : std::vector{hostPath};
     for (const auto& editor : desktopEditors(!args.empty())) {
-        const std::string program = onPath(editor);
-        if (program.empty()) continue;
         try {
+            // The editor is the desktop's, never a file of the current folder.
+            const std::string program = process::findProgram(editor, process::Search::PathOnly);
             process::spawn(process::Launch{program, args, {}, process::NormalFocus});
             return true;
         } catch (const Failure&) {
@@ -49,7 +47,8 @@ bool openInEditor(const std::string& hostPath) {
 void registerEditorStandIn() {
     process::setStandIn("notepad", [](const std::string& tail) {
         // The current folder is no file: "notepad.exe " alone opens an empty editor.
-        return openInEditor(tail.empty() ? std::string() : fs::toHost(tail));
+        const std::string file = editedFile(tail);
+        return openInEditor(file.empty() ? std::string() : fs::toHost(file));
     });
 }
 

@@ -5,14 +5,16 @@
 
 namespace platform {
 
-// The desktop's graphical text editors, tried in this order; the first found opens the file.
+// The desktop's graphical text editors, tried in this order; the first found on PATH (never in
+// the current folder) opens the file.
 // The opener of files comes last, and only when there is a file to open.
 std::vector<std::string> desktopEditors(bool forAFile = true);
 // Opens a host file in the desktop's text editor, or the editor with no file for an empty path;
 // false when none could start.
 bool openInEditor(const std::string& hostPath);
-// Makes "notepad.exe" open the desktop's text editor where no such program exists; the whole
-// rest of the line is one file name, blanks included, and an empty rest opens no file.
+// Makes "notepad.exe" open the desktop's text editor where no such program exists. The rest of
+// the line names one file as Windows programs read their command line: a quoted name with
+// blanks loses its quotes, an unquoted one is taken whole, and an empty rest opens no file.
 void registerEditorStandIn();
 
 } // namespace platform

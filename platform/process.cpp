@@ -4,9 +4,13 @@
 #include "platform/failure.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <optional>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -38,46 +42,70 @@ std::function<void()>& endHandler() {
     return h;
 }
 
-bool isExecutableFile(const std::string& host) {
+// Why a host path that exists is no program to start, or nothing when it is one. A file that
+// nobody may run is told apart by its first bytes: one that is a program (an executable or a
+// script) lacks only the permission, as a copy off a Windows disk often does.
+std::optional<NotStarted> unusable(const std::string& host) {
     struct stat st;
-    return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(host.c_str(), X_OK) == 0;
+    if (::stat(host.c_str(), &st) != 0) return NotStarted::NotFound;
+    if (!S_ISREG(st.st_mode)) return NotStarted::NotAProgram;
+    if (::access(host.c_str(), X_OK) == 0) return std::nullopt;
+    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return NotStarted::NoPermission;
+    const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return NotStarted::NoPermission;
+    char head[4] = {};
+    const ssize_t got = ::read(fd, head, sizeof head);
+    ::close(fd);
+    const std::string_view h(head, got > 0 ? std::size_t(got) : 0);
+    return h.starts_with("\177ELF") || h.starts_with("#!") ? NotStarted::NoPermission
+                                                           : NotStarted::NotAProgram;
 }
 
 bool hasFolder(std::string_view name) {
     return name.find_first_of("\\/:") != std::string_view::npos;
 }
 
-// The host file a program name stands for: a path through the drive map, a bare name from the
-// current folder and then from PATH, each as given and with ".exe" dropped. A system program is
-// never taken from the current folder, not even through an empty or relative PATH entry.
-std::string resolveProgram(const std::string& name, fs::PathLookup& lookup, bool system) {
-    if (name.empty()) return {};
+// The search itself: the first candidate that is a program wins; otherwise the first thing of
+// that name that was found says why none started.
+std::string resolveProgram(const std::string& name, fs::PathLookup& lookup, Search search) {
+    if (name.empty()) throw StartFailure(NotStarted::EmptyLine, name, "no program");
     std::vector<std::string> candidates{name};
     if (cmdline::withoutExe(name) != name) candidates.push_back(cmdline::withoutExe(name));
-    if (!system || hasFolder(name)) {
+    // On PATH also in lower case, as Linux programs are named ("WinHelp" is "winhelp").
+    std::vector<std::string> onPath;
+    for (const auto& c : candidates)
+        for (const auto& variant : {c, text::lcase(c)})
+            if (std::find(onPath.begin(), onPath.end(), variant) == onPath.end()) onPath.push_back(variant);
+    std::optional<NotStarted> why;
+    auto usable = [&](const std::string& host) {
+        const std::optional<NotStarted> u = unusable(host);
+        if (!u) return true;
+        if (!why && *u != NotStarted::NotFound) why = u;
+        return false;
+    };
+    if (search == Search::CurrentFolderFirst || hasFolder(name)) {
         for (const auto& c : candidates) {
             const fs::PathLookup::Result r = lookup.resolve(c);
-            if (r.file && isExecutableFile(r.host)) return r.host;
+            if (r.exists && usable(r.host)) return r.host;
         }
     }
-    if (hasFolder(name)) return {};
-    const char* path = std::getenv("PATH");
-    std::string_view rest = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    while (true) {
-        const std::size_t colon = rest.find(':');
-        const std::string dir(rest.substr(0, colon));
-        if (!system || dir.starts_with('/')) {
-            for (const auto& c : candidates) {
-                for (const auto& variant : {c, text::lcase(c)}) {
-                    const std::string host = (dir.empty() ? std::string(".") : dir) + "/" + variant;
-                    if (isExecutableFile(host)) return host;
+    if (!hasFolder(name)) {
+        const char* path = std::getenv("PATH");
+        std::string_view rest = path ? path : "/usr/local/bin:/usr/bin:/bin";
+        while (true) {
+            const std::size_t colon = rest.find(':');
+            const std::string dir(rest.substr(0, colon));
+            if (dir.starts_with('/')) {
+                for (const auto& variant : onPath) {
+                    const std::string host = dir + "/" + variant;
+                    if (usable(host)) return host;
                 }
             }
+            if (colon == std::string_view::npos) break;
+            rest.remove_prefix(colon + 1);
         }
-        if (colon == std::string_view::npos) break;
-        rest.remove_prefix(colon + 1);
     }
-    return {};
+    throw StartFailure(why.value_or(NotStarted::NotFound), name, "cannot be started");
 }
 
 long realSpawn(const Launch& l) {
@@ -102,7 +130,13 @@ long realSpawn(const Launch& l) {
     const int rc = ::posix_spawn(&pid, l.program.c_str(), &actions, &attr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
-    if (rc != 0) throw Failure("file not found");
+    if (rc != 0) {
+        // The file was found a moment ago: a missing file now is its interpreter or loader.
+        const NotStarted why = rc == EACCES || rc == EPERM                      ? NotStarted::NoPermission
+                               : rc == ENOEXEC || rc == ENOENT || rc == ENOTDIR ? NotStarted::NotAProgram
+                                                                                : NotStarted::Refused;
+        throw StartFailure(why, l.program, std::strerror(rc));
+    }
     // Nobody waits for a started program, yet it must not stay a zombie when it ends.
     std::thread([pid] {
         int status;
@@ -113,6 +147,14 @@ long realSpawn(const Launch& l) {
 }
 
 } // namespace
+
+StartFailure::StartFailure(NotStarted why, std::string programAsWritten, const std::string& what)
+    : Failure(what), reason(why), program(std::move(programAsWritten)) {}
+
+std::string findProgram(const std::string& name, Search search) {
+    fs::PathLookup lookup;
+    return resolveProgram(name, lookup, search);
+}
 
 void setArguments(int argc, char** argv) {
     std::string s;
@@ -138,35 +180,58 @@ void setSpawner(Spawner spawner) { customSpawner() = std::move(spawner); }
 long spawn(const Launch& launch) { return customSpawner() ? customSpawner()(launch) : realSpawn(launch); }
 
 void setStandIn(const std::string& name, StandIn standIn) {
-    standIns()[text::lcase(cmdline::withoutExe(name))] = std::move(standIn);
+    const std::string key = text::lcase(cmdline::withoutExe(name));
+    if (standIn)
+        standIns()[key] = std::move(standIn);
+    else
+        standIns().erase(key);
 }
 
 namespace {
-long run(std::string_view line, int windowStyle, bool system) {
+long run(std::string_view line, int windowStyle, Search search) {
     fs::PathLookup lookup;
-    cmdline::Line s = cmdline::read(line, lookup, system ? cmdline::Program::FirstWord : cmdline::Program::Searched);
-    if (s.program.empty()) throw Failure("file not found");
-    const std::string program = resolveProgram(s.program, lookup, system);
-    if (program.empty()) {
+    cmdline::Line s = cmdline::read(
+        line, lookup, search == Search::PathOnly ? cmdline::Program::FirstWord : cmdline::Program::Searched);
+    std::string program;
+    try {
+        program = resolveProgram(s.program, lookup, search);
+    } catch (const StartFailure& e) {
+        if (e.reason == NotStarted::EmptyLine) throw;
         std::string name = s.program;
-        if (const std::size_t cut = name.find_last_of("\\/:"); cut != std::string::npos) name = name.substr(cut + 1);
+        if (const std::size_t cut = name.find_last_of("\\/:"); cut != std::string::npos)
+            name = name.substr(cut + 1);
         auto it = standIns().find(text::lcase(cmdline::withoutExe(name)));
-        if (it != standIns().end() && it->second(s.tail)) return 0;
-        throw Failure("file not found");
+        if (it == standIns().end()) throw;
+        bool started = false;
+        try {
+            started = it->second(s.tail);
+        } catch (const std::exception&) {
+        }
+        if (started) return 0;
+        throw StartFailure(e.reason, s.program, "its stand-in could not start");
     }
     Launch l;
     l.program = program;
     l.windowStyle = windowStyle;
-    for (auto& a : s.args) l.args.push_back(std::move(a.host));
+    for (auto& a : s.args)
+        l.args.push_back(std::move(a.host));
     char buf[4096];
     l.folder = ::getcwd(buf, sizeof buf) ? buf : "";
-    return spawn(l);
+    try {
+        return spawn(l);
+    } catch (const StartFailure& e) {
+        throw StartFailure(e.reason, s.program, e.what());
+    }
 }
 } // namespace
 
-long shell(std::string_view line, int windowStyle) { return run(line, windowStyle, false); }
+long shell(std::string_view line, int windowStyle) {
+    return run(line, windowStyle, Search::CurrentFolderFirst);
+}
 
-long shellSystem(std::string_view line, int windowStyle) { return run(line, windowStyle, true); }
+long shellSystem(std::string_view line, int windowStyle) {
+    return run(line, windowStyle, Search::PathOnly);
+}
 
 void endProcess() {
     if (endHandler()) endHandler()();

@@ -1,6 +1,8 @@
 #pragma once
 // Processes: the command line Orvalin was started with, running a command line the way the
 // old shell call did (Windows splitting, no shell, no waiting), and ending the process.
+#include "platform/failure.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,6 +27,30 @@ struct Split {
 };
 Split split(std::string_view commandLine);
 
+// Why a command line started nothing.
+enum class NotStarted {
+    EmptyLine,    // no program named at all
+    NotFound,     // nothing of that name where it was looked for
+    NotAProgram,  // a folder, a device, or a file this system cannot run
+    NoPermission, // a program that may not be run (no permission to run or read it)
+    Refused,      // the system would not start it; the failure's text says why
+};
+struct StartFailure : Failure {
+    StartFailure(NotStarted why, std::string programAsWritten, const std::string& what);
+    NotStarted reason;
+    std::string program; // as the line wrote it, without quotes
+};
+
+// Where a program is found. A name with a folder goes through the drive map. A bare name is
+// looked for as given and without a closing ".exe": in the current folder first when the search
+// allows it, then in the absolute folders of PATH ("/usr/local/bin:/usr/bin:/bin" when PATH is
+// unset); an empty or relative PATH entry is passed over, so what it finds never depends on the
+// folder that happens to be current. Only an ordinary file that may be run counts; anything else
+// of that name is passed over for a later one. Returns its host path, or throws StartFailure with
+// the reason the first thing of that name gave, NotFound when there was none.
+enum class Search { CurrentFolderFirst, PathOnly };
+std::string findProgram(const std::string& name, Search search);
+
 // What the spawner gets: a resolved host program, host-ready arguments and the host folder.
 struct Launch {
     std::string program;
@@ -33,13 +59,15 @@ struct Launch {
     int windowStyle = NormalFocus;
 };
 using Spawner = std::function<long(const Launch&)>;
+// The real spawner fails with StartFailure, whose program is the host path it was given.
 // Tests swap the real spawner for a recording one; an empty function restores the real one.
 void setSpawner(Spawner spawner);
 long spawn(const Launch& launch);
 
 // Runs a command line in the current directory and returns at once with the process id.
-// Fails for an empty line or a program that cannot be started. A program that can't be
-// found but has a stand-in (registered below) runs the stand-in with the line's tail.
+// Fails with StartFailure for an empty line or a program that cannot be started. A program that
+// can't be found or run but has a stand-in (registered below) runs the stand-in with the line's
+// tail; a bare name is looked for in the current folder first, then on PATH.
 // An argument that names an existing file or folder, read as a DOS path of any kind, goes to
 // the program as its host path, as does an absolute path on a mapped drive; others as written.
 long shell(std::string_view commandLine, int windowStyle);
@@ -49,6 +77,7 @@ long shellSystem(std::string_view commandLine, int windowStyle);
 
 // A stand-in for a program name (compared without regard to case and without ".exe") that
 // the host doesn't have; it gets the whole rest of the line and returns whether it started.
+// An empty function takes the stand-in away.
 using StandIn = std::function<bool(const std::string& tail)>;
 void setStandIn(const std::string& name, StandIn standIn);
 

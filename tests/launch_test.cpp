@@ -1,5 +1,6 @@
 #include "launcher/form1.h"
 #include "platform/dosfs.h"
+#include "platform/messagebox.h"
 #include "platform/process.h"
 #include "tests/support.h"
 
@@ -180,21 +181,51 @@ TEST_F(Launch, ASingleBlankLineStartsNothing) {
     f.Command1.click();
     EXPECT_EQ(f.Text3.Text(), "");
     EXPECT_TRUE(spawned.empty());
+    EXPECT_TRUE(messages.empty()); // no program was named, so none failed
     expectbackinconfig("empty line");
 }
 
-TEST_F(Launch, AProgramThatCannotStartChangesNothing) {
+// The user is told which program did not start and why, once the config folder is current
+// again (the message waits for a click while other handlers run); nothing else changes.
+TEST_F(Launch, AProgramThatCannotStartIsToldAndChangesNothingElse) {
     writeFile(host("games/readme.txt"), "not a program");
+    writeFile(host("games/emu/locked.sh"), "#!/bin/sh\n");
     std::filesystem::create_directories(host("games/emu"));
-    for (const char* location :
-         {"C:\\games\\emu\\missing.exe", "C:\\nowhere\\x.exe", "C:\\games\\readme.txt", "C:\\games\\emu\\"}) {
-        Form1& f = pick({location, "", ""});
+    struct Shown {
+        std::string text, title, folder;
+    };
+    std::vector<Shown> shown;
+    setMessagePresenter([&](const std::string& text, const std::string& title) {
+        shown.push_back({text, title, cwd()});
+    });
+    struct Case {
+        const char* location;
+        const char* why;
+    } cases[] = {
+        {"C:\\games\\emu\\missing.exe", "No program of that name was found."},
+        {"C:\\nowhere\\x.exe", "No program of that name was found."},
+        {"C:\\games\\readme.txt", "It is not a program that can be run here."},
+        {"C:\\games\\emu\\", "It is not a program that can be run here."},
+        {"C:\\games\\emu\\locked.sh", "There is no permission to run it."},
+    };
+    for (const auto& c : cases) {
+        shown.clear();
+        Form1& f = pick({c.location, "", "", "check -x", "X"});
+        f.Check1(1).setValue(1);
         const std::string composed = f.Text3.Text();
+        const std::string caption = f.Caption();
         f.Command1.click();
-        EXPECT_TRUE(spawned.empty()) << location;
-        EXPECT_EQ(f.Text3.Text(), composed) << location;
-        EXPECT_TRUE(f.Command1.Enabled()) << location;
-        expectbackinconfig(location);
+        EXPECT_TRUE(spawned.empty()) << c.location;
+        ASSERT_EQ(shown.size(), 1u) << c.location;
+        EXPECT_EQ(shown[0].text,
+                  "The program could not be started:\n" + std::string(c.location) + "\n\n" + c.why);
+        EXPECT_EQ(shown[0].title, "Orvalin") << c.location;
+        EXPECT_EQ(shown[0].folder, host("config")) << c.location;
+        EXPECT_EQ(f.Text3.Text(), composed) << c.location;
+        EXPECT_EQ(f.Caption(), caption) << c.location;
+        EXPECT_EQ(f.Check1(1).Value(), 1) << c.location;
+        EXPECT_TRUE(f.Command1.Enabled()) << c.location;
+        expectbackinconfig(c.location);
     }
 }
 

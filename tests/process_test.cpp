@@ -1,9 +1,11 @@
+#include "platform/desktop.h"
 #include "platform/failure.h"
 #include "platform/process.h"
 #include "tests/support.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -11,10 +13,28 @@ using testsupport::writeFile;
 
 class Processes : public testsupport::DriveTest {
 protected:
+    void SetUp() override {
+        DriveTest::SetUp();
+        if (const char* p = std::getenv("PATH")) path = p;
+    }
+    void TearDown() override {
+        ::setenv("PATH", path.c_str(), 1);
+        DriveTest::TearDown();
+    }
     void executable(const std::string& rel) {
         writeFile(host(rel), "#!/bin/sh\n");
         ::chmod(host(rel).c_str(), 0755);
     }
+    // The reason a line did not start, or nothing when it started.
+    std::optional<process::StartFailure> notstarted(const std::string& line) {
+        try {
+            process::shell(line, process::NormalFocus);
+        } catch (const process::StartFailure& failure) {
+            return failure;
+        }
+        return std::nullopt;
+    }
+    std::string path; // PATH as the test found it
 };
 
 TEST_F(Processes, SplitsLikeWindows) {
@@ -72,6 +92,161 @@ TEST_F(Processes, StandInsTakeTheWholeTailForMissingPrograms) {
     EXPECT_TRUE(spawned.empty());
     process::setStandIn("refuses", [](const std::string&) { return false; });
     EXPECT_THROW(process::shell("refuses x", 1), Failure);
+}
+
+TEST_F(Processes, SaysWhyAProgramDidNotStart) {
+    using process::NotStarted;
+    writeFile(host("games/readme.txt"), "not a program");
+    writeFile(host("games/locked.sh"), "#!/bin/sh\n");                  // a script that lost its mode
+    writeFile(host("games/locked"), std::string("\177ELF\2\1\1", 7)); // a program that did too
+    ::chmod(host("games/locked").c_str(), 0600);
+    writeFile(host("notes.txt"), "");
+    std::filesystem::create_directories(host("games/emu"));
+    ASSERT_EQ(::mkfifo(host("games/pipe").c_str(), 0644), 0);
+    ::setenv("PATH", host("nowhere").c_str(), 1);
+    struct Case {
+        const char* line;
+        NotStarted why;
+        const char* program; // as written
+    } cases[] = {
+        {"", NotStarted::EmptyLine, ""},
+        {"   ", NotStarted::EmptyLine, ""},
+        {"C:\\nowhere\\x.exe -a", NotStarted::NotFound, "C:\\nowhere\\x.exe"},
+        {"no-such-program -a", NotStarted::NotFound, "no-such-program"},
+        {"\"C:\\games\\my emu.exe\" -a", NotStarted::NotFound, "C:\\games\\my emu.exe"},
+        {"C:\\GAMES\\README.TXT", NotStarted::NotAProgram, "C:\\GAMES\\README.TXT"},
+        {"notes.txt", NotStarted::NotAProgram, "notes.txt"}, // found in the current folder
+        {"C:\\games\\emu\\ x", NotStarted::NotAProgram, "C:\\games\\emu\\"},
+        {"C:\\games\\emu", NotStarted::NotAProgram, "C:\\games\\emu"},
+        {"C:\\games\\pipe", NotStarted::NotFound, "C:\\games\\pipe"}, // no file in the DOS view, never opened
+        {"C:\\games\\locked.sh", NotStarted::NoPermission, "C:\\games\\locked.sh"},
+        {"C:\\games\\locked.exe", NotStarted::NoPermission, "C:\\games\\locked.exe"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<process::StartFailure> failure = notstarted(c.line);
+        ASSERT_TRUE(failure) << c.line;
+        EXPECT_EQ(failure->reason, c.why) << c.line;
+        EXPECT_EQ(failure->program, c.program) << c.line;
+    }
+    EXPECT_TRUE(spawned.empty());
+
+    // The first program of the name wins over things of that name that are none.
+    executable("games/emu.exe");
+    writeFile(host("games/emu/x"), "");
+    EXPECT_FALSE(notstarted("C:\\games\\emu.exe"));
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_EQ(spawned[0].program, host("games/emu.exe"));
+}
+
+// The one search, for the system's programs: only absolute folders of PATH, only programs.
+TEST_F(Processes, SystemProgramsComeOnlyFromAbsolutePathFolders) {
+    using process::NotStarted;
+    for (const char* name : {"WinHelp", "gedit", "bin/WinHelp", "bin/gedit"})
+        executable(name); // the current folder's are never taken, however PATH names it
+    for (const char* name : {"plain/WinHelp", "plain/gedit"})
+        writeFile(host(name), "#!/bin/sh\n");
+    for (const char* name : {"dirs/WinHelp", "dirs/gedit"})
+        std::filesystem::create_directories(host(name));
+    std::vector<std::string> stoodIn;
+    process::setStandIn("WinHelp", [&](const std::string& tail) {
+        stoodIn.push_back(tail);
+        return true;
+    });
+    struct Case {
+        std::optional<std::string> path; // unset when none
+        std::string found;               // the folder both come from, or none
+        NotStarted why;                  // when none: what the search says
+    } cases[] = {
+        {"", "", NotStarted::NotFound},
+        {".", "", NotStarted::NotFound},
+        {":.:bin:bin/..:./bin", "", NotStarted::NotFound},
+        {host("plain"), "", NotStarted::NoPermission},
+        {host("dirs"), "", NotStarted::NotAProgram},
+        {host("dirs") + ":" + host("plain"), "", NotStarted::NotAProgram},
+        {host("plain") + ":" + host("dirs") + "::.:" + host("bin"), host("bin"), NotStarted::NotFound},
+        {std::nullopt, "", NotStarted::NotFound},
+    };
+    for (const auto& c : cases) {
+        const std::string shown = c.path ? "\"" + *c.path + "\"" : "unset";
+        if (c.path)
+            ::setenv("PATH", c.path->c_str(), 1);
+        else
+            ::unsetenv("PATH");
+        spawned.clear();
+        stoodIn.clear();
+        process::shellSystem("WinHelp Orvalin.hlp", process::MaximizedFocus);
+        const bool editor = openInEditor(host("a.qlp"));
+        if (!c.found.empty()) {
+            ASSERT_EQ(spawned.size(), 2u) << shown;
+            EXPECT_EQ(spawned[0].program, c.found + "/WinHelp") << shown;
+            EXPECT_EQ(spawned[1].program, c.found + "/gedit") << shown;
+            EXPECT_TRUE(stoodIn.empty()) << shown;
+            continue;
+        }
+        EXPECT_EQ(stoodIn, std::vector<std::string>{"Orvalin.hlp"}) << shown;
+        try {
+            process::findProgram("WinHelp", process::Search::PathOnly);
+            ADD_FAILURE() << shown;
+        } catch (const process::StartFailure& failure) {
+            EXPECT_EQ(failure.reason, c.why) << shown;
+        }
+        if (c.path) {
+            EXPECT_FALSE(editor) << shown;
+            EXPECT_TRUE(spawned.empty()) << shown;
+        }
+        // Unset, PATH stands for the system's folders, where the desktop may have an editor.
+        for (const auto& l : spawned)
+            EXPECT_FALSE(l.program.starts_with(root)) << shown << ": " << l.program;
+    }
+    process::setStandIn("WinHelp", {});
+}
+
+// A program the user launches by a bare name comes from the current folder first, then PATH.
+TEST_F(Processes, LaunchedBareNamesComeFromTheCurrentFolderThenPath) {
+    executable("bin/emu");
+    executable("bin/tool");
+    executable("tool");
+    writeFile(host("emu"), "not a program"); // passed over for the one on PATH
+    executable("sub/only");
+    struct Case {
+        std::string path;
+        const char* line;
+        std::string program; // empty: not found
+    } cases[] = {
+        {host("bin"), "tool.exe", host("tool")},
+        {host("bin"), "emu", host("bin/emu")},
+        {":." + std::string(":") + host("bin"), "EMU.EXE", host("bin/emu")},
+        {"sub", "only", ""}, // a relative PATH folder is not searched
+        {"", "tool", host("tool")},
+    };
+    for (const auto& c : cases) {
+        ::setenv("PATH", c.path.c_str(), 1);
+        spawned.clear();
+        const std::optional<process::StartFailure> failure = notstarted(c.line);
+        if (c.program.empty()) {
+            ASSERT_TRUE(failure) << c.line;
+            EXPECT_EQ(failure->reason, process::NotStarted::NotFound) << c.line;
+            continue;
+        }
+        ASSERT_FALSE(failure) << c.line << ": " << failure->what();
+        ASSERT_EQ(spawned.size(), 1u) << c.line;
+        EXPECT_EQ(spawned[0].program, c.program) << c.line;
+    }
+}
+
+TEST_F(Processes, TheSystemsOwnRefusalsAreNotPrograms) {
+    // Found and marked as programs, yet no program the system can start.
+    writeFile(host("garbage"), "MZ\x90\0 a Windows program");
+    writeFile(host("orphan.sh"), "#!/no/such/interpreter\n");
+    for (const char* name : {"garbage", "orphan.sh"})
+        ::chmod(host(name).c_str(), 0755);
+    process::setSpawner({});
+    for (const char* line : {"C:\\garbage -x", "C:\\orphan.sh"}) {
+        const std::optional<process::StartFailure> failure = notstarted(line);
+        ASSERT_TRUE(failure) << line;
+        EXPECT_EQ(failure->reason, process::NotStarted::NotAProgram) << line << ": " << failure->what();
+        EXPECT_EQ(failure->program, std::string(line).substr(0, std::string(line).find(' '))) << line;
+    }
 }
 
 TEST(RealProcesses, StartsWithoutAShellAndLeavesNoZombie) {

@@ -100,12 +100,18 @@ class EditStartup : public Startup {
 TEST_F(EditStartup, OpensTheEditorOnTheRestOrWithNoFileAndEnds) {
     testsupport::writeFile(host("bin/gedit"), "#!/bin/sh\n");
     ::chmod(host("bin/gedit").c_str(), 0755);
+    testsupport::writeFile(host("My Games/Space War.qlp"), "");
     struct Case {
         const char* line;
         std::vector<std::string> args;
     } cases[] = {
         {"-edit my.qlp", {host("my.qlp")}},
         {"-edit ", {}}, // the editor alone, not on the current folder
+        // The editor reads its own command line: quotes group a name with blanks and go.
+        {"-edit \"my game.qlp\"", {host("my game.qlp")}},
+        {"-edit \"C:\\my games\\space war.qlp\"", {host("My Games/Space War.qlp")}},
+        {"-edit C:\\my games\\space war.qlp", {host("My Games/Space War.qlp")}},
+        {"-edit my game.qlp", {host("my game.qlp")}}, // unquoted and new: still one name
     };
     for (const auto& c : cases) {
         spawned.clear();

@@ -2,6 +2,7 @@
 #include "platform/dosfs.h"
 #include "platform/failure.h"
 #include "platform/menu.h"
+#include "platform/messagebox.h"
 #include "platform/notifyicon.h"
 #include "platform/screen.h"
 #include "tests/support.h"
@@ -324,6 +325,31 @@ TEST_F(Tray, LaunchRunsInTheCurrentFolderThenMakesTheConfigFolderCurrent) {
     EXPECT_EQ(fs::curDir(), "C:\\cfg");
 }
 
+TEST_F(Tray, ALaunchThatCannotStartIsToldOnceTheConfigFolderIsCurrent) {
+    std::filesystem::create_directories(host("cfg"));
+    fs::chDir("C:\\cfg");
+    form1().Text3.setText("C:\\emu\\gone.exe -x");
+    Form4& t = shrink();
+    fs::chDir("C:\\emu");
+    std::vector<std::string> shownIn;
+    setMessagePresenter([&](const std::string& text, const std::string& title) {
+        DriveTest::messages.push_back(text);
+        EXPECT_EQ(title, "Orvalin");
+        shownIn.push_back(fs::curDir());
+    });
+    t.launchpath.Click();
+    EXPECT_TRUE(spawned.empty());
+    EXPECT_EQ(DriveTest::messages,
+              std::vector<std::string>{"The program could not be started:\nC:\\emu\\gone.exe\n\n"
+                                       "No program of that name was found."});
+    EXPECT_EQ(shownIn, std::vector<std::string>{"C:\\cfg"});
+    EXPECT_EQ(fs::curDir(), "C:\\cfg");
+    ASSERT_EQ(form4.peek(), &t);
+    EXPECT_EQ(t.launchpath.Caption(), "&Launch (C:\\emu\\gone.exe -x)");
+    EXPECT_FALSE(form1().Visible());
+    EXPECT_EQ(messages(), (std::vector<std::uint32_t>{NIM_ADD}));
+}
+
 TEST_F(Tray, TheFirstProgramItemBringsTheMainWindowBackWithThatProgram) {
     writeLines("alpha.qlp", {"C:\\emu\\emu", "", "", "check -a", "A"});
     writeLines("beta.qlp", {"C:\\other.exe", "", ""});
@@ -402,9 +428,10 @@ TEST_F(Tray, WexStartsInTrayModeWithNoCommand) {
     EXPECT_EQ(captions(t.qlpselect), (std::vector<std::string>{"emu"}));
     EXPECT_EQ(messages(), (std::vector<std::uint32_t>{NIM_ADD}));
 
-    // Nothing to start: the item starts nothing and tray mode goes on.
+    // Nothing to start: the item starts nothing, says nothing, and tray mode goes on.
     t.launchpath.Click();
     EXPECT_TRUE(spawned.empty());
+    EXPECT_TRUE(DriveTest::messages.empty());
     EXPECT_EQ(form4.peek(), &t);
     EXPECT_EQ(messages(), (std::vector<std::uint32_t>{NIM_ADD}));
 }

@@ -11,10 +11,13 @@
 using namespace platform;
 
 void Form4::launchpath_Click() {
-    // A line that can't start (also the empty one of "&Launch (No Command)") starts nothing and
-    // reports nothing, as the main window's "&Launch" does; tray mode goes on.
-    attempt([&] { process::shell(Text1.Text(), process::NormalFocus); });
+    // A program that can't start is told once the config folder is current again, as the main
+    // window's "&Launch" does; the empty line of "&Launch (No Command)" starts nothing and says
+    // nothing. Tray mode goes on.
+    std::optional<process::StartFailure> notstarted;
+    attempt([&] { notstarted = launchline(Text1.Text()); });
     attempt([&] { fs::chDir(form1().File2.Path()); });
+    if (notstarted) tellnotstarted(*notstarted);
 }
 
 void Form4::qlpselected_Click(int index) {
