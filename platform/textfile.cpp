@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -132,15 +133,38 @@ std::string TextReader::inputValue() {
 
 TextWriter::TextWriter(std::string_view dosPath, Mode mode) {
     const std::string host = fs::toHost(dosPath);
-    fd_ = openOrdinaryFile(host, O_WRONLY | O_CREAT | (mode == Mode::Append ? O_APPEND : 0));
-    if (fd_ < 0) throw Failure("path/file access error");
-    if (mode == Mode::Output && ::ftruncate(fd_, 0) != 0) {
-        ::close(fd_);
-        fd_ = -1;
+    if (mode == Mode::Append) {
+        fd_ = openOrdinaryFile(host, O_WRONLY | O_CREAT | O_APPEND);
+        if (fd_ < 0) throw Failure("path/file access error");
+        struct stat st;
+        start_ = ::fstat(fd_, &st) == 0 ? st.st_size : 0;
+        return;
+    }
+    // A file that could not be written is not replaced either; the one that is replaced keeps
+    // its permissions, and a new one gets what the umask leaves.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode_t perms = 0666 & ~mask;
+    struct stat st;
+    if (::lstat(host.c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode)) {
+            if (::access(host.c_str(), W_OK) != 0) throw Failure("permission denied");
+            perms = st.st_mode & 07777;
+        } else if (!S_ISLNK(st.st_mode)) {
+            throw Failure("path/file access error");
+        }
+    } else if (errno != ENOENT) {
         throw Failure("path/file access error");
     }
-    struct stat st;
-    start_ = mode == Mode::Append && ::fstat(fd_, &st) == 0 ? st.st_size : 0;
+    // A short name of its own, so a long file name still leaves room for it; it matches no
+    // pattern the program lists, should it ever be left behind.
+    std::string temp = host.substr(0, host.rfind('/') + 1) + ".orvalin-XXXXXX";
+    fd_ = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd_ < 0) throw Failure("path/file access error");
+    replace_ = true;
+    target_ = host;
+    temp_ = std::move(temp);
+    [[maybe_unused]] const int kept = ::fchmod(fd_, perms);
 }
 
 TextWriter::~TextWriter() {
@@ -151,6 +175,12 @@ TextWriter::~TextWriter() {
 
 void TextWriter::rollback() noexcept {
     pending_.clear();
+    if (replace_) {
+        // The file of that name was never touched: dropping the new one is all there is to undo.
+        if (!temp_.empty()) ::unlink(temp_.c_str());
+        temp_.clear();
+        return;
+    }
     // Shrinking a file needs no room, so this holds on a full disk too; should it fail all
     // the same, nothing is left to try.
     [[maybe_unused]] const int cut = ::ftruncate(fd_, start_);
@@ -181,14 +211,24 @@ void TextWriter::close() {
     if (fd_ < 0) return;
     try {
         flush();
+        if (replace_ && temp_.empty()) throw Failure("disk full");
     } catch (...) {
+        rollback();
         ::close(fd_);
         fd_ = -1;
         throw;
     }
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) throw Failure("disk full");
+    if (::close(fd) != 0) {
+        if (replace_) rollback();
+        throw Failure("disk full");
+    }
+    if (replace_ && ::rename(temp_.c_str(), target_.c_str()) != 0) {
+        rollback();
+        throw Failure("path/file access error");
+    }
+    temp_.clear();
 }
 
 } // namespace platform

@@ -49,13 +49,16 @@ private:
 };
 
 // Writes land whole or not at all: what the writer wrote reaches the file when close()
-// succeeds; a write that fails, or a writer dropped before close(), cuts the file back to the
-// length it had when the writer opened it. Only ordinary files are written (or created).
+// succeeds; a write that fails, or a writer dropped before close(), leaves the file as it was
+// when the writer opened it. Only ordinary files are written (or created).
 class TextWriter {
 public:
     enum class Mode { Output, Append };
-    // Output creates or empties the file; Append creates it or writes after its last byte.
-    // Fails at once for a folder, a pipe, a device or anything else that is no ordinary file.
+    // Output writes a new file beside the name and, at close(), renames it into place: until
+    // then a file of that name keeps all it holds, and a symbolic link of that name is itself
+    // replaced, never the file it points to. Append creates the file or writes after its last
+    // byte. Both fail at once for a folder, a pipe, a device or anything else that is no
+    // ordinary file (Output takes a symbolic link too).
     TextWriter(std::string_view dosPath, Mode mode);
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;
@@ -73,6 +76,11 @@ private:
     int fd_ = -1;
     off_t start_ = 0;
     std::string pending_;
+    // Output only: the host name to replace at close(), and the new file written until then
+    // (empty once a failed write has removed it).
+    bool replace_ = false;
+    std::string target_;
+    std::string temp_;
 };
 
 } // namespace platform

@@ -66,6 +66,10 @@ void DriveTest::SetUp() {
     platform::process::setArguments(0, nullptr);
     platform::setMessagePresenter(
         [this](const std::string& text, const std::string&) { messages.push_back(text); });
+    platform::setQuestionPresenter([this](const std::string& text, const std::string& title) {
+        questions.emplace_back(text, title);
+        return answer;
+    });
     platform::setNotifyIconShell(notifyicons);
 }
 
@@ -77,6 +81,7 @@ void DriveTest::TearDown() {
     QCoreApplication::processEvents();
     platform::process::setSpawner({});
     platform::setMessagePresenter({});
+    platform::setQuestionPresenter({});
     platform::setNotifyIconShell({});
     ::chdir("/");
     std::filesystem::remove_all(root);

@@ -1,7 +1,7 @@
 #pragma once
 // What every test shares: a temporary drive C: of its own that is also the current folder,
-// a recording spawner in place of real processes, message boxes and notification icons
-// recorded instead of shown, and small file helpers.
+// a recording spawner in place of real processes, message boxes, questions and notification
+// icons recorded instead of shown, and small file helpers.
 #include "platform/notifyicon.h"
 #include "platform/process.h"
 
@@ -54,6 +54,9 @@ protected:
     std::string root;                              // host folder of drive C:
     std::vector<platform::process::Launch> spawned; // what the program tried to start
     std::vector<std::string> messages;              // message boxes shown, by their text
+    // Questions asked, each as its text and title, and the answer each of them gets.
+    std::vector<std::pair<std::string, std::string>> questions;
+    bool answer = false;
     // What went to the notification area; no test puts an icon on the desktop unless it asks.
     std::shared_ptr<RecordingNotifyIcons> notifyicons = std::make_shared<RecordingNotifyIcons>();
 };

@@ -141,7 +141,8 @@ TEST_F(TextFiles, WritesGoOnlyToOrdinaryFiles) {
     EXPECT_TRUE(std::filesystem::is_fifo(host("pipe.qlp")));
 }
 
-// A write that fails part way leaves the file exactly as it was before the writer opened it.
+// A write that fails part way leaves the file exactly as it was before the writer opened it, and
+// nothing of the write beside it.
 TEST_F(TextFiles, AFailedWriteLeavesTheFileAsItWas) {
     const std::string before = "head\r\n";
     struct Case {
@@ -153,7 +154,7 @@ TEST_F(TextFiles, AFailedWriteLeavesTheFileAsItWas) {
         {"break inside the first line", TextWriter::Mode::Append, 3, before},
         {"break right after the first line end", TextWriter::Mode::Append, 7, before},
         {"break inside the second line", TextWriter::Mode::Append, 9, before},
-        {"output", TextWriter::Mode::Output, 3, ""},
+        {"output, the file it would replace", TextWriter::Mode::Output, 3, before},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +171,7 @@ TEST_F(TextFiles, AFailedWriteLeavesTheFileAsItWas) {
                 Failure);
         }
         EXPECT_EQ(readFile(host("t.qlp")), c.after);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);
         // With room again the same write lands whole.
         TextWriter out("t.qlp", TextWriter::Mode::Append);
         out.printLine("check");
@@ -177,6 +179,25 @@ TEST_F(TextFiles, AFailedWriteLeavesTheFileAsItWas) {
         out.close();
         EXPECT_EQ(readFile(host("t.qlp")), c.after + "check\r\ncaption\r\n");
     }
+}
+
+// Output replaces the name: a symbolic link of that name becomes an ordinary file, and the file
+// it pointed to, wherever it lies, keeps what it held. A replaced file keeps its permissions.
+TEST_F(TextFiles, OutputReplacesALinkAndLeavesItsTarget) {
+    writeFile(host("outside/theirs.txt"), "theirs\r\n");
+    std::filesystem::create_symlink(host("outside/theirs.txt"), host("link.qlp"));
+    writeFile(host("mine.qlp"), "old\r\n");
+    ::chmod(host("mine.qlp").c_str(), 0640);
+    for (const char* name : {"link.qlp", "mine.qlp"}) {
+        TextWriter out(name, TextWriter::Mode::Output);
+        out.printLine("new");
+        out.close();
+        EXPECT_EQ(readFile(host(name)), "new\r\n") << name;
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink(host("link.qlp")));
+    EXPECT_EQ(readFile(host("outside/theirs.txt")), "theirs\r\n");
+    EXPECT_EQ(std::filesystem::status(host("mine.qlp")).permissions(),
+              std::filesystem::perms(0640));
 }
 
 // A writer dropped before its close (the caller failed between its lines) writes nothing.

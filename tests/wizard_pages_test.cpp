@@ -122,6 +122,7 @@ TEST_F(WizardPages, EachPageOpensWhereThePageBeforeItStood) {
 }
 
 TEST_F(WizardPages, FinishAndExitCloseThePageAndAReopenedPageStartsFromItsDesign) {
+    answer = true; // each pass begins "Game" anew, as the user agrees
     for (bool finish : {true, false}) {
         SCOPED_TRACE(finish ? "Finish" : "Exit");
         click(passpage1("Game").Command3);

@@ -69,6 +69,7 @@ TEST_F(WizardPanel, ADisabledFieldShowsNoHoverText) {
 }
 
 TEST_F(WizardPanel, EntryPagesExplainTheirBoxesAndSaveButton) {
+    answer = true; // each page is reached by a pass that begins "Game" anew, as the user agrees
     struct Case {
         int page;
         const std::string& opening;

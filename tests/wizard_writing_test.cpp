@@ -2,6 +2,12 @@
 #include "tests/wizardfixture.h"
 #include "wizard/hovertexts.h"
 
+#include "platform/messagebox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -9,6 +15,7 @@
 
 using namespace platform;
 using testsupport::WizardTest;
+using testsupport::writeFile;
 
 class WizardWriting : public WizardTest {};
 
@@ -112,13 +119,134 @@ TEST_F(WizardWriting, TheFileIsNamedFromConfigFolderAndProgramNameAsTyped) {
     }
 }
 
-TEST_F(WizardWriting, PageTwoEmptiesAnExistingFileOfTheSameName) {
+// A program's file is begun anew only when the user says so: "&No" keeps the file, page 1 and
+// what it holds; "&Yes" goes on, and the file holds the new header even if the wizard is left.
+TEST_F(WizardWriting, ReplacingAProgramsFileIsAskedFirst) {
     writeLines("Game.qlp", {"c:\\old.exe", "", "", "check /a", "A", "text /b", "B"});
-    Step2& p2 = passpage1("Game", "c:\\new.exe");
+    const std::string old = qlp("Game.qlp");
+    click(form1().Command3);
+    Step1& p1 = step1();
+    p1.Text1.setText("GAME"); // the name is found whatever its letter case
+    p1.Text2.setText("c:\\new.exe");
+    click(p1.Command3);
+    settle();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_NE(questions[0].first.find("\"Game.qlp\""), std::string::npos) << questions[0].first;
+    EXPECT_EQ(questions[0].second, "Program Addition Wizard");
+    EXPECT_TRUE(p1.Visible());
+    EXPECT_EQ(p1.Text1.Text(), "GAME");
+    EXPECT_FALSE(step2.loaded());
+    EXPECT_EQ(addprogramname, "");
+    EXPECT_EQ(qlp("Game.qlp"), old);
+
+    answer = true;
+    click(p1.Command3);
+    settle();
+    EXPECT_EQ(questions.size(), 2u);
+    Step2& p2 = step2();
     EXPECT_EQ(qlp("Game.qlp"), "c:\\new.exe\r\n\r\n\r\n");
+    type(p2.Text1, "/new");
+    click(p2.Command5);
+
+    // Passed again while its page 2 is open, page 1 only brings that page forward: nothing is
+    // emptied, so nothing is asked. A name that names no file asks nothing either.
+    EXPECT_EQ(&passpage1("Game", "c:\\new.exe"), &p2);
     click(p2.Command2);
     settle();
-    EXPECT_EQ(qlp("Game.qlp"), "c:\\new.exe\r\n\r\n\r\n");
+    click(passpage1("Other").Command2);
+    settle();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(qlp("Game.qlp"), "c:\\new.exe\r\n\r\n\r\ncheck /new\r\n\r\n");
+}
+
+// The real question box: neither Escape nor a bare Enter gives the file up.
+TEST_F(WizardWriting, EscapeAndEnterInTheQuestionKeepTheFile) {
+    setQuestionPresenter({});
+    writeLines("Game.qlp", {"c:\\old.exe", "", "", "check /a", "A"});
+    const std::string old = qlp("Game.qlp");
+    click(form1().Command3);
+    Step1& p1 = step1();
+    p1.Text1.setText("Game");
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Escape ? "Escape" : "Enter");
+        QString title;
+        QStringList buttons;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return ADD_FAILURE() << "no question box";
+            title = box->windowTitle();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            QTest::keyClick(box, key);
+        });
+        click(p1.Command3);
+        settle();
+        EXPECT_EQ(title, "Program Addition Wizard");
+        buttons.sort();
+        EXPECT_EQ(buttons, QStringList({"&No", "&Yes"}));
+        ASSERT_TRUE(step1.loaded());
+        EXPECT_FALSE(step2.loaded());
+        EXPECT_EQ(qlp("Game.qlp"), old);
+    }
+}
+
+// On a full disk the header does not land: a file of that name keeps every byte, and page 2
+// opens all the same. Its saves then say "Not Saved" and write nothing, since a pair must not
+// go into a file without its header; once there is room, a save on page 2 or a later page of
+// the pass writes the header first.
+TEST_F(WizardWriting, AHeaderThatFailsLeavesTheFileAndHoldsBackTheSaves) {
+    answer = true;
+    for (int roomon : {2, 3}) {
+        SCOPED_TRACE(roomon);
+        writeLines("Game.qlp", {"c:\\old.exe", "", "", "check /a", "A"});
+        const std::string old = qlp("Game.qlp");
+        EntryPage* page;
+        {
+            testsupport::DiskRoom full(4);
+            page = &passpage1("Game", "c:\\new.exe");
+            EXPECT_TRUE(page->Visible());
+            EXPECT_EQ(qlp("Game.qlp"), old);
+            type(page->Text1, "/full");
+            click(page->Command5);
+            EXPECT_EQ(page->Label4.Caption(), hovertexts::notsaved);
+            EXPECT_EQ(page->Text1.Text(), "/full");
+            EXPECT_EQ(qlp("Game.qlp"), old);
+            if (roomon == 3) {
+                click(page->Command3);
+                settle();
+                page = &step3();
+                type(page->Text1, "/full");
+                click(page->Command5);
+                EXPECT_EQ(page->Label4.Caption(), hovertexts::notsaved);
+                EXPECT_EQ(qlp("Game.qlp"), old);
+            }
+        }
+        // Nothing was left beside the file.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);
+
+        click(page->Command5);
+        type(page->Text1, "/b");
+        click(page->Command5);
+        const std::string kind = roomon == 2 ? "check" : "option";
+        EXPECT_EQ(qlp("Game.qlp"), "c:\\new.exe\r\n\r\n\r\n" + kind + " /full\r\n\r\n" + kind + " /b\r\n\r\n");
+        click(page->Command2);
+        settle();
+    }
+}
+
+// A symbolic link named like the new file is itself replaced: the file it points to, here
+// outside the config folder, keeps what it holds, and the saves go to the new file.
+TEST_F(WizardWriting, ALinkNamedLikeTheNewFileIsReplacedAndItsTargetKept) {
+    std::filesystem::create_directory(host("cfg"));
+    writeFile(host("elsewhere/notes.txt"), "keep me\r\n");
+    std::filesystem::create_symlink(host("elsewhere/notes.txt"), host("cfg/Game.qlp"));
+    form1().File2.setPath("C:\\cfg");
+    answer = true;
+    Step2& p2 = passpage1("Game");
+    type(p2.Text1, "/a");
+    click(p2.Command5);
+    EXPECT_FALSE(std::filesystem::is_symlink(host("cfg/Game.qlp")));
+    EXPECT_EQ(qlp("cfg/Game.qlp"), "c:\\emu\\emu.exe\r\n\r\n\r\ncheck /a\r\n\r\n");
+    EXPECT_EQ(qlp("elsewhere/notes.txt"), "keep me\r\n");
 }
 
 TEST_F(WizardWriting, OnlyTheExactWordFrameboxMakesAFrame) {
@@ -176,6 +304,7 @@ TEST_F(WizardWriting, TwoSavesInARowWriteAnEmptySecondPair) {
         const char* second;
     };
     const Case cases[] = {{2, "check /a", "check "}, {3, "option /a", "option "}, {4, "text /a", "text "}};
+    answer = true; // each pass begins "Game" anew, as the user agrees
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         Step2& p2 = passpage1("Game");

@@ -69,6 +69,7 @@ protected:
         p1.Text4.setText(types);
         click(p1.Command3);
         settle();
+        EXPECT_FALSE(step1.loaded()) << "page 1 is still open";
         return step2();
     }
     std::string qlp(const std::string& relative) const { return readFile(host(relative)); }

@@ -2,6 +2,7 @@
 
 #include "launcher/qlpfile/qlpfile.h"
 #include "platform/failure.h"
+#include "wizard/globals.h"
 #include "wizard/hovertexts.h"
 #include "wizard/pagedesign.h"
 #include "wizard/qlpname.h"
@@ -41,7 +42,7 @@ void EntryPage::taborder(const std::vector<Control*>& samples) {
 }
 
 void EntryPage::Load() {
-    attempt([&] { qlpfile = wizardqlpname(); });
+    attempt([&] { qlpfile = wizardqlpname(addprogramname); });
     takeplace();
 }
 
@@ -49,9 +50,19 @@ void EntryPage::takeplace() {
     if (Form* before = previous()) attempt([&] { Move(before->Left(), before->Top()); });
 }
 
+bool EntryPage::headerlanded() {
+    if (pendingheader && attempt([&] {
+            qlp::writeheader(qlpfile, pendingheader->programlocation, pendingheader->cartridgelocation,
+                             pendingheader->cartridgetypes);
+        }))
+        pendingheader.reset();
+    return !pendingheader;
+}
+
 void EntryPage::Command5_Click() {
     // A failed write leaves the boxes as they are, so the next click tries the same pair again.
-    if (!attempt([&] { qlp::appendentry(qlpfile, entryline_(Text1.Text()), Text2.Text()); })) {
+    if (!headerlanded() ||
+        !attempt([&] { qlp::appendentry(qlpfile, entryline_(Text1.Text()), Text2.Text()); })) {
         Label4.setCaption(hovertexts::notsaved);
         return;
     }
@@ -63,6 +74,7 @@ void EntryPage::Command5_Click() {
 void EntryPage::Command3_Click() {
     if (EntryPage* page = next()) {
         page->qlpfile = qlpfile;
+        page->pendingheader = pendingheader;
         page->Show();
     }
     Unload();

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,12 @@ public:
     // The file this pass writes: named by page 2 when it opens and handed on by "Next>>", also
     // to a next page that was open already, which from then on belongs to this pass.
     std::string qlpfile;
+    // The header page 2 took for that file, for as long as it has not landed there (handed on
+    // with the file): every save tries it first, so no pair goes into a file without a header.
+    struct Header {
+        std::string programlocation, cartridgelocation, cartridgetypes;
+    };
+    std::optional<Header> pendingheader;
 
     // ---- events ----
     // Pages 3 and 4: the file as the config folder and program name give it until the page
@@ -59,6 +66,8 @@ protected:
     virtual EntryPage* next() { return nullptr; }
     // After a pair is saved and the boxes emptied.
     virtual void saved() {}
+    // Writes the pending header; true once the file has its header.
+    bool headerlanded();
 
 private:
     std::string (*entryline_)(std::string_view sw);

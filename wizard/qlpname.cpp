@@ -2,10 +2,9 @@
 
 #include "launcher/form1.h"
 #include "launcher/qlpfile/qlpfile.h"
-#include "wizard/globals.h"
 
-std::string wizardqlpname() {
+std::string wizardqlpname(std::string_view programname) {
     std::string folder = form1().File2.Path();
     if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder + qlp::filename(addprogramname);
+    return folder + qlp::filename(programname);
 }

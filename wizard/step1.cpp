@@ -1,12 +1,29 @@
 #include "wizard/step1.h"
 
+#include "platform/dosfs.h"
+#include "platform/failure.h"
+#include "platform/messagebox.h"
 #include "wizard/globals.h"
 #include "wizard/hovertexts.h"
 #include "wizard/pagedesign.h"
+#include "wizard/qlpname.h"
 #include "wizard/steps.h"
 
-
 platform::FormSlot<Step1> step1;
+
+namespace {
+// Page 2 begins the program's file anew as it opens, so a file of that name is given up only
+// when the user says so; "&No", the default, keeps it and this page.
+bool mayreplace(const std::string& programname) {
+    std::string found;
+    platform::attempt([&] { found = platform::fs::findFile(wizardqlpname(programname)); });
+    if (found.empty()) return true;
+    return platform::askYesNo("The config folder already holds the program file \"" + found +
+                                  "\".\n\nReplace it with a new file for this program? All it holds now "
+                                  "will be lost.",
+                              "Program Addition Wizard");
+}
+} // namespace
 
 Step1::Step1()
     : Form("step1", pagedesign::window(1, false)), Label1(*this, "Label1"), Text1(*this, "Text1"),
@@ -58,6 +75,8 @@ void Step1::Check1_Click() {
 }
 
 void Step1::Command3_Click() {
+    // An open page 2 only comes forward and writes nothing, so there is nothing to ask.
+    if (!step2.loaded() && !mayreplace(Text1.Text())) return;
     addprogramname = Text1.Text();
     addprogramlocation = Text2.Text();
     addcartridgelocation = Text3.Text();

@@ -26,8 +26,11 @@ Step2::Step2()
 
 void Step2::Load() {
     // Every later page of this pass writes to the file named here, whatever changes meanwhile.
-    attempt([&] { qlpfile = wizardqlpname(); });
-    attempt([&] { qlp::writeheader(qlpfile, addprogramlocation, addcartridgelocation, addcartridgetypes); });
+    // The header is written to a new file that replaces the old one only once it is whole, so a
+    // write that fails leaves a file of that name as it was; the saves then try it again.
+    attempt([&] { qlpfile = wizardqlpname(addprogramname); });
+    pendingheader = Header{addprogramlocation, addcartridgelocation, addcartridgetypes};
+    headerlanded();
     takeplace();
 }
 

@@ -50,7 +50,8 @@ std::string checkentry(std::string_view sw);
 // "framebox" when the switch is exactly that word, else "option " and the switch.
 std::string optionentry(std::string_view sw);
 std::string textentry(std::string_view sw);
-// Creates or empties the file and writes the three header lines.
+// Writes the three header lines as a new file in place of any file of that name (a symbolic link
+// of that name is replaced, not followed); fails, leaving that file as it was, when it cannot.
 void writeheader(std::string_view path, std::string_view programlocation, std::string_view cartridgelocation,
                  std::string_view cartridgepattern);
 // Appends one entry pair; fails when the file cannot be opened or written.
