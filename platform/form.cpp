@@ -198,7 +198,14 @@ void Form::Move(double left, double top) {
     applyGeometry();
 }
 
-void Form::centre() { Move((Screen::Width() - width_) / 2, (Screen::Height() - height_) / 2); }
+void Form::centre() {
+    // A window asked to be larger than the window system can hold is held to the largest size it
+    // can have, and is centred by that size: centred by the size asked for, all of it would lie
+    // beyond the screen's edges. A window merely larger than the screen keeps its negative place.
+    const double most = toTwips(pixelLimit);
+    const double width = std::min(width_, most + ncWidth()), height = std::min(height_, most + ncHeight());
+    Move((Screen::Width() - width) / 2, (Screen::Height() - height) / 2);
+}
 
 void Form::windowStateChanged() {
     const int now = WindowState();

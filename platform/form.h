@@ -60,7 +60,7 @@ public:
     void setTop(double v) { Move(left_, v); }
     void setHeight(double v);
     void Move(double left, double top);
-    // Centres the window on the screen, keeping its size.
+    // Centres the window on the screen by the size it really has, keeping its size.
     void centre();
 
     bool Visible() const;

@@ -2,6 +2,7 @@
 // it on a desktop that has none.
 #include "platform/form.h"
 #include "platform/notifyicon.h"
+#include "platform/timer.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,10 +70,49 @@ private:
     QPixmap icon_;
 };
 
-class DesktopShell : public NotifyIconShell {
+// Which mouse button is down on a window of ours, and what to do when it comes up. The
+// toolkit's own icon in a notification area is such a window: it reports a click as the button
+// goes down, and the release reaches it (it holds the mouse while a button is down) and passes
+// this filter on its way.
+class ButtonWatch : public QObject {
+public:
+    ButtonWatch() { qApp->installEventFilter(this); }
+
+    bool holding(Qt::MouseButton button) const { return held_ && heldButton_ == button; }
+    // Runs f once the button that is down now comes up; a press before then forgets f.
+    void whenReleased(std::function<void()> f) { released_ = std::move(f); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        // A mouse event reaches the toolkit's window first and then the widget; only the
+        // widget's counts.
+        if (!target->isWidgetType()) return false;
+        if (e->type() == QEvent::MouseButtonPress) {
+            held_ = static_cast<QWidget*>(target);
+            heldButton_ = static_cast<QMouseEvent*>(e)->button();
+            released_ = nullptr;
+        } else if (e->type() == QEvent::MouseButtonRelease && held_ == target &&
+                   static_cast<QMouseEvent*>(e)->button() == heldButton_) {
+            held_ = nullptr;
+            if (const std::function<void()> f = std::exchange(released_, nullptr)) f();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> held_;
+    Qt::MouseButton heldButton_ = Qt::NoButton;
+    std::function<void()> released_;
+};
+
+class DesktopShell : public DesktopNotifyIconShell {
 public:
     explicit DesktopShell(std::function<bool()> notificationArea)
-        : notificationArea_(std::move(notificationArea)) {}
+        : notificationArea_(std::move(notificationArea)) {
+        watchTimer_.Tick = [this] { watch(); };
+        watchTimer_.setEnabled(false);
+        watchTimer_.setInterval(watchInterval);
+    }
     ~DesktopShell() override {
         for (auto& [key, icon] : icons_)
             retire(icon);
@@ -82,7 +122,12 @@ public:
         const std::pair key{d.hWnd, d.uID};
         if (message == NIM_ADD) {
             if (icons_.count(key)) return false;
-            icons_[key] = add(d);
+            Icon& icon = icons_[key];
+            icon.data = d;
+            icon.pixmap = (d.uFlags & NIF_ICON) ? iconByHandle(d.hIcon).pixmap() : QPixmap();
+            icon.tip = (d.uFlags & NIF_TIP) ? qs(tipText(d)) : QString();
+            put(icon, notificationArea());
+            watchTimer_.setEnabled(true);
             return true;
         }
         if (message == NIM_DELETE) {
@@ -90,45 +135,71 @@ public:
             if (it == icons_.end()) return false;
             retire(it->second);
             icons_.erase(it);
+            if (icons_.empty()) watchTimer_.setEnabled(false);
             return true;
         }
         return false;
     }
 
+    void watch() override {
+        if (icons_.empty()) return;
+        const bool area = notificationArea();
+        for (auto& [key, icon] : icons_) {
+            if (icon.inArea == area) continue;
+            retire(icon);
+            put(icon, area);
+        }
+    }
+
 private:
+    // Often enough that an icon is back within about a second of its notification area leaving.
+    static constexpr int watchInterval = 500;
+
     struct Icon {
+        NOTIFYICONDATA data{};
+        QPixmap pixmap;
+        QString tip;
+        bool inArea = false;
         QPointer<QSystemTrayIcon> tray;
         QPointer<StandInWindow> standIn;
     };
 
-    Icon add(const NOTIFYICONDATA& d) {
-        const QPixmap pixmap = (d.uFlags & NIF_ICON) ? iconByHandle(d.hIcon).pixmap() : QPixmap();
-        const QString tip = (d.uFlags & NIF_TIP) ? qs(tipText(d)) : QString();
-        Icon icon;
-        const bool area = notificationArea_ ? notificationArea_() : QSystemTrayIcon::isSystemTrayAvailable();
+    bool notificationArea() const {
+        return notificationArea_ ? notificationArea_() : QSystemTrayIcon::isSystemTrayAvailable();
+    }
+
+    // A click as the notification area reports it: as the button goes down when the icon is a
+    // window of ours that holds the button now, with the up message at its release; otherwise
+    // (the click is over) down and up together.
+    void clicked(const NOTIFYICONDATA& d, Qt::MouseButton button, std::int32_t down, std::int32_t up) {
+        callback(d, down);
+        if (buttons_.holding(button)) buttons_.whenReleased([d, up] { callback(d, up); });
+        else callback(d, up);
+    }
+
+    void put(Icon& icon, bool area) {
+        icon.inArea = area;
         if (area) {
-            icon.tray = new QSystemTrayIcon(QIcon(pixmap), qApp);
-            icon.tray->setToolTip(tip);
-            // The desktop reports a click once; the window hears it as a Windows shell tells it.
-            QObject::connect(icon.tray, &QSystemTrayIcon::activated,
-                             [d](QSystemTrayIcon::ActivationReason why) {
-                                 if (why == QSystemTrayIcon::Trigger) {
-                                     callback(d, WM_LBUTTONDOWN);
-                                     callback(d, WM_LBUTTONUP);
-                                 } else if (why == QSystemTrayIcon::Context) {
-                                     callback(d, WM_RBUTTONDOWN);
-                                     callback(d, WM_RBUTTONUP);
-                                 } else if (why == QSystemTrayIcon::DoubleClick) {
+            icon.tray = new QSystemTrayIcon(QIcon(icon.pixmap), qApp);
+            icon.tray->setToolTip(icon.tip);
+            const NOTIFYICONDATA d = icon.data;
+            // Tied to the watch, so no click reaches a shell that is gone.
+            QObject::connect(icon.tray, &QSystemTrayIcon::activated, &buttons_,
+                             [this, d](QSystemTrayIcon::ActivationReason why) {
+                                 if (why == QSystemTrayIcon::Trigger)
+                                     clicked(d, Qt::LeftButton, WM_LBUTTONDOWN, WM_LBUTTONUP);
+                                 else if (why == QSystemTrayIcon::Context)
+                                     clicked(d, Qt::RightButton, WM_RBUTTONDOWN, WM_RBUTTONUP);
+                                 else if (why == QSystemTrayIcon::DoubleClick)
                                      callback(d, WM_LBUTTONDBLCLK);
-                                 }
                              });
             icon.tray->show();
         } else {
-            const Form* owner = formByHandle(d.hWnd);
-            icon.standIn = new StandInWindow(d, pixmap, tip, owner ? qs(owner->Caption()) : QString());
+            const Form* owner = formByHandle(icon.data.hWnd);
+            icon.standIn =
+                new StandInWindow(icon.data, icon.pixmap, icon.tip, owner ? qs(owner->Caption()) : QString());
             icon.standIn->show();
         }
-        return icon;
     }
 
     static void retire(Icon& icon) {
@@ -144,11 +215,13 @@ private:
 
     std::function<bool()> notificationArea_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, Icon> icons_;
+    ButtonWatch buttons_;
+    Timer watchTimer_;
 };
 
 } // namespace
 
-std::shared_ptr<NotifyIconShell> desktopNotifyIconShell(std::function<bool()> notificationArea) {
+std::shared_ptr<DesktopNotifyIconShell> desktopNotifyIconShell(std::function<bool()> notificationArea) {
     return std::make_shared<DesktopShell>(std::move(notificationArea));
 }
 

@@ -2,12 +2,14 @@
 // The shell's notification-area icon as a Windows program declares it: Shell_NotifyIconA
 // with the first version of the NOTIFYICONDATA record, 88 bytes. The icon is named by hWnd and
 // uID; a mouse action on it reaches the window hWnd as the message uCallbackMessage with the
-// mouse message in lParam (see postMessage in form.h). A click is reported once by the desktop
-// and sent as a Windows shell sends it: a left click as WM_LBUTTONDOWN then WM_LBUTTONUP, a
-// right click as WM_RBUTTONDOWN then WM_RBUTTONUP, a double click as WM_LBUTTONDBLCLK.
+// mouse message in lParam (see postMessage in form.h). A press sends WM_LBUTTONDOWN or
+// WM_RBUTTONDOWN and the release of that button WM_LBUTTONUP or WM_RBUTTONUP; a double click sends
+// WM_LBUTTONDBLCLK. A notification area that reports a click only once it is over (one drawn by
+// another process) gets the down and the up message together at that moment.
 // Where the desktop has no notification area, a small window of our own stands in for the icon:
 // it shows the icon, the tip as its tooltip and the caption of the window hWnd as its title, and
-// sends its own mouse presses, releases and double clicks along the same path.
+// sends its own mouse presses, releases and double clicks along the same path. The icons move
+// between the two, with the same tip and messages, whenever the notification area comes or goes.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,9 +54,16 @@ public:
 };
 void setNotifyIconShell(std::shared_ptr<NotifyIconShell> shell);
 
-// The desktop's shell over QSystemTrayIcon; notificationArea says whether the desktop has a
-// notification area at the moment of an add (the stand-in window is used when it has none).
-std::shared_ptr<NotifyIconShell> desktopNotifyIconShell(std::function<bool()> notificationArea = {});
+// The desktop's shell over QSystemTrayIcon. notificationArea says whether the desktop has a
+// notification area now (the stand-in window is used while it has none); it is asked at every add
+// and, while an icon is up, every half second, so that the icons follow a notification area that
+// goes away or appears. watch() asks at once and moves the icons: the seam that lets tests drive
+// the clock.
+class DesktopNotifyIconShell : public NotifyIconShell {
+public:
+    virtual void watch() = 0;
+};
+std::shared_ptr<DesktopNotifyIconShell> desktopNotifyIconShell(std::function<bool()> notificationArea = {});
 
 // The tip of a record as text: its bytes up to the first NUL, read as Windows-1252.
 std::string tipText(const NOTIFYICONDATA& data);

@@ -3,8 +3,10 @@
 #include "tests/panelfixture.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -368,4 +370,22 @@ TEST_F(Panel, FramesBeyondThePixelRangeKeepTheWindowShown) {
     EXPECT_TRUE(within(window->geometry())) << window->y() << " " << window->height();
     for (const QWidget* w : window->findChildren<QWidget*>())
         EXPECT_TRUE(within(w->geometry())) << w->objectName().toStdString() << " at " << w->y();
+}
+
+// The window's pixel height stops at what the window system holds; centred by the height it was
+// asked for, its bottom edge would lie above the screen and nothing of it could be reached.
+TEST_F(Panel, AWindowBeyondThePixelRangeKeepsPartOfItselfOnScreen) {
+    std::vector<Entry> entries;
+    const std::vector<Entry> pair{{"framebox", "F"}, {"option /o", "o"}};
+    for (int i = 0; i < 250; ++i) entries = entries + pair;
+    Form1& f = form1();
+    f.Show();
+    load(f, entries);
+    doEvents();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect window = f.client()->geometry();
+    EXPECT_TRUE(window.intersects(screen)) << window.y() << " " << window.height();
+    EXPECT_LT(window.top(), screen.top());       // taller than the screen: its top lies above it
+    EXPECT_GT(window.bottom(), screen.bottom()); // and its bottom below
+    EXPECT_LT(f.Top(), 0);
 }

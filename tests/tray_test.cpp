@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -96,6 +97,28 @@ QWidget* standIn() {
         if (w->objectName() == "NotifyIconStandIn" && w->isVisible()) return w;
     return nullptr;
 }
+
+QSystemTrayIcon* areaIcon() {
+    for (QSystemTrayIcon* t : qApp->findChildren<QSystemTrayIcon*>())
+        if (t->isVisible()) return t;
+    return nullptr;
+}
+
+// What the toolkit's own icon in a notification area is: a window of the application that
+// reports a click as the button goes down; the release comes to it later.
+class ToolkitIconWindow : public QWidget {
+public:
+    explicit ToolkitIconWindow(QSystemTrayIcon* tray) : tray_(tray) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        emit tray_->activated(e->button() == Qt::RightButton ? QSystemTrayIcon::Context
+                                                             : QSystemTrayIcon::Trigger);
+    }
+
+private:
+    QSystemTrayIcon* tray_;
+};
 } // namespace
 
 class Tray : public testsupport::DriveTest {
@@ -473,6 +496,82 @@ TEST_F(Tray, WithoutANotificationAreaAStandInWindowTakesTheClicks) {
     EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, trayicon)); // gone already
 }
 
+TEST_F(Tray, TheIconFollowsTheNotificationAreaAsItGoesAndComes) {
+    bool area = true;
+    const auto shell = desktopNotifyIconShell([&area] { return area; });
+    setNotifyIconShell(shell);
+    writeLines("emu.qlp", {"C:\\emu\\emu", "", ""});
+    pick("emu");
+    shrink();
+    const QString tip = QString::fromStdString(form1().Text3.Text());
+    ASSERT_NE(areaIcon(), nullptr);
+    EXPECT_EQ(standIn(), nullptr);
+
+    // Still there: nothing moves.
+    QSystemTrayIcon* first = areaIcon();
+    shell->watch();
+    flush();
+    EXPECT_EQ(areaIcon(), first);
+
+    area = false;
+    shell->watch();
+    flush();
+    EXPECT_EQ(areaIcon(), nullptr);
+    QWidget* window = standIn();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Orvalin Wex");
+    EXPECT_EQ(window->toolTip(), tip);
+    Popup seen;
+    QTest::mouseClick(window, Qt::RightButton);
+    onPopup(seen);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(seen.opened);
+    EXPECT_EQ(seen.items.front(), "&Launch (" + tip.toStdString() + ")");
+
+    area = true;
+    shell->watch();
+    flush();
+    EXPECT_EQ(standIn(), nullptr);
+    QSystemTrayIcon* back = areaIcon();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->toolTip(), tip);
+    Popup again;
+    emit back->activated(QSystemTrayIcon::Trigger);
+    onPopup(again, {"backtoorvalin"});
+    QCoreApplication::processEvents();
+    flush();
+    EXPECT_TRUE(again.opened);
+
+    // Tray mode ended with the icon wherever it was; the shell had it and nothing is left.
+    EXPECT_EQ(form4.peek(), nullptr);
+    EXPECT_EQ(areaIcon(), nullptr);
+    EXPECT_EQ(standIn(), nullptr);
+    EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, trayicon));
+    area = false;
+    shell->watch();
+    flush();
+    EXPECT_EQ(standIn(), nullptr);
+}
+
+TEST_F(Tray, APressOnTheToolkitsIconOpensNoMenuUntilTheButtonComesUp) {
+    setNotifyIconShell(desktopNotifyIconShell([] { return true; }));
+    shrink();
+    ASSERT_NE(areaIcon(), nullptr);
+    ToolkitIconWindow icon(areaIcon());
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        Popup seen;
+        QTest::mousePress(&icon, button);
+        onPopup(seen);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(seen.opened) << button;
+
+        QTest::mouseRelease(&icon, button);
+        onPopup(seen);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(seen.opened) << button;
+    }
+}
+
 TEST(NotifyIcons, ADesktopClickReachesTheWindowAsAWindowsShellSendsIt) {
     struct Probe : Form {
         Probe() : Form("Probe", Design{}) {}
@@ -487,7 +586,7 @@ TEST(NotifyIcons, ADesktopClickReachesTheWindowAsAWindowsShellSendsIt) {
     record.uCallbackMessage = WM_MOUSEMOVE;
     setNotifyIconShell(desktopNotifyIconShell([] { return true; }));
     ASSERT_TRUE(Shell_NotifyIconA(NIM_ADD, record));
-    auto* tray = qApp->findChild<QSystemTrayIcon*>();
+    QSystemTrayIcon* tray = areaIcon();
     ASSERT_NE(tray, nullptr);
 
     struct Case {
@@ -506,6 +605,41 @@ TEST(NotifyIcons, ADesktopClickReachesTheWindowAsAWindowsShellSendsIt) {
         QCoreApplication::processEvents();
         EXPECT_EQ(probe.heard, c.messages) << c.reason;
     }
+
+    // The toolkit's own icon reports a click as the button goes down: the up message waits for
+    // the release, and a press on another window in between forgets it.
+    ToolkitIconWindow icon(tray);
+    QWidget other;
+    struct Press {
+        Qt::MouseButton button;
+        std::vector<double> atPress, atRelease;
+    } presses[] = {
+        {Qt::LeftButton, {513}, {513, 514}},
+        {Qt::RightButton, {516}, {516, 517}},
+    };
+    for (const auto& p : presses) {
+        probe.heard.clear();
+        QTest::mousePress(&icon, p.button);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(probe.heard, p.atPress) << p.button;
+        QTest::mouseRelease(&other, p.button); // not the icon's release
+        QCoreApplication::processEvents();
+        EXPECT_EQ(probe.heard, p.atPress) << p.button;
+        QTest::mouseRelease(&icon, p.button);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(probe.heard, p.atRelease) << p.button;
+        QTest::mouseRelease(&icon, p.button); // a second release sends nothing more
+        QCoreApplication::processEvents();
+        EXPECT_EQ(probe.heard, p.atRelease) << p.button;
+    }
+    probe.heard.clear();
+    QTest::mousePress(&icon, Qt::LeftButton);
+    QTest::mousePress(&other, Qt::LeftButton);
+    QTest::mouseRelease(&other, Qt::LeftButton);
+    QTest::mouseRelease(&icon, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(probe.heard, (std::vector<double>{513}));
+
     EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, record));
     EXPECT_FALSE(tray->isVisible());
     setNotifyIconShell({});
