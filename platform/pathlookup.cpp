@@ -196,9 +196,10 @@ PathLookup::Result PathLookup::resolve(const DosPath& path) {
     r.windowsNames = std::all_of(levels.begin(), levels.end(), [](const std::string& l) { return windowsName(l); });
 
     std::string host = root, parent = root;
-    bool found = true;
+    bool found = true, parentFound = true;
     for (const auto& lv : path.folders) {
         parent = host;
+        parentFound = found;
         if (found) {
             const Level l = level(host, lv);
             host = l.host;
@@ -215,8 +216,9 @@ PathLookup::Result PathLookup::resolve(const DosPath& path) {
         r.host = host;
         r.exists = found;
     } else if (r.name == "..") {
+        // ".." is read from the text, as everywhere in a path: the folder it leaves need not exist.
         r.host = path.folders.empty() ? root : parent;
-        r.exists = found;
+        r.exists = (path.folders.empty() || parentFound) && kind(r.host) == Kind::Folder;
     } else {
         const Level l = found ? level(host, r.name) : Level{joinHost(host, r.name), false};
         r.host = l.host;

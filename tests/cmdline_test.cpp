@@ -107,6 +107,8 @@ TEST_F(CommandLines, PathsOfEveryKindThatNameSomethingGoOverAsHostPaths) {
         {"emu D:roms\\y.zip", "emu/emu", {"@d/sub/roms/y.zip"}},
         {"emu \\games\\x.zip /games/x.zip", "emu/emu", {"@games/x.zip", "@games/x.zip"}},
         {"emu ..\\games\\x.zip save .", "emu/emu", {"@games/x.zip", "@emu/save", "@emu"}},
+        // ".." is read from the text wherever it stands: the folder it leaves need not exist.
+        {"emu missing\\.. save\\..\\..", "emu/emu", {"@emu", "@"}},
         // Switches, text and paths that name nothing stay as written; an absolute path on a
         // mapped drive still goes through the drive map, one on another drive does not.
         {"emu /fast -c text roms\\missing.zip \\nowhere\\x.zip",
