@@ -15,8 +15,8 @@ namespace platform::fs {
 namespace {
 
 struct DriveState {
-    std::string hostRoot;              // absolute, without a closing "/" unless it is "/"
-    std::vector<std::string> current;  // folders below the root
+    std::string hostRoot;             // absolute, without a closing "/" unless it is "/"
+    std::vector<std::string> current; // folders below the root
 };
 
 struct FileSystem {
@@ -34,7 +34,9 @@ FileSystem& state() {
     return fs;
 }
 
-char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+char upper(char c) {
+    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+}
 
 std::string processFolder() {
     char buf[4096];
@@ -50,7 +52,8 @@ std::string absoluteRoot(const std::string& root, const std::string& processFold
         if (processFolder.empty()) return {};
         r = std::filesystem::path(processFolder + "/" + r).lexically_normal().string();
     }
-    while (r.size() > 1 && r.back() == '/') r.pop_back();
+    while (r.size() > 1 && r.back() == '/')
+        r.pop_back();
     return r;
 }
 
@@ -87,7 +90,9 @@ bool windowsName(std::string_view name) {
     return true;
 }
 
-bool isSeparator(char c) { return c == '\\' || c == '/'; }
+bool isSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 std::string joinHost(const std::string& hostFolder, const std::string& name) {
     if (hostFolder.empty() || hostFolder.back() == '/') return hostFolder + name;
@@ -130,13 +135,18 @@ void useEnvironmentDriveMap() {
 
 std::vector<char> drives() {
     std::vector<char> out;
-    for (const auto& [letter, d] : state().drives) out.push_back(letter);
+    for (const auto& [letter, d] : state().drives)
+        out.push_back(letter);
     return out;
 }
 
-std::string hostRoot(char drive) { return driveOf(drive).hostRoot; }
+std::string hostRoot(char drive) {
+    return driveOf(drive).hostRoot;
+}
 
-char curDrive() { return state().current; }
+char curDrive() {
+    return state().current;
+}
 
 std::string curDir(char drive) {
     const char d = drive ? upper(drive) : state().current;
@@ -186,7 +196,8 @@ DosPath readPath(std::string_view path) {
     }
     for (std::size_t i = 0;;) {
         std::size_t j = i;
-        while (j < path.size() && !isSeparator(path[j])) ++j;
+        while (j < path.size() && !isSeparator(path[j]))
+            ++j;
         if (j >= path.size()) {
             out.last = std::string(path.substr(i));
             return out;
@@ -199,7 +210,8 @@ DosPath readPath(std::string_view path) {
 std::string dosString(char drive, const std::vector<std::string>& levels) {
     std::string out{drive, ':'};
     if (levels.empty()) return out + "\\";
-    for (const auto& p : levels) out += "\\" + p;
+    for (const auto& p : levels)
+        out += "\\" + p;
     return out;
 }
 
@@ -214,8 +226,9 @@ std::string fromHost(std::string_view hostPath) {
     std::size_t bestLen = 0;
     for (const auto& [letter, d] : fs.drives) {
         const std::string& r = d.hostRoot;
-        const bool inside = r == "/" ? hostPath.starts_with('/')
-                                     : hostPath.starts_with(r) && (hostPath.size() == r.size() || hostPath[r.size()] == '/');
+        const bool inside =
+            r == "/" ? hostPath.starts_with('/')
+                     : hostPath.starts_with(r) && (hostPath.size() == r.size() || hostPath[r.size()] == '/');
         if (inside && (best == 0 || r.size() > bestLen)) best = letter, bestLen = r.size();
     }
     if (!best) return {};

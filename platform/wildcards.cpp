@@ -5,7 +5,9 @@
 namespace platform::fs {
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+char lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
 
 std::string lowered(std::string_view s) {
     std::string out(s);
@@ -27,7 +29,8 @@ bool wildcard(std::string_view name, std::string_view pat) {
             return false;
         }
     }
-    while (p < pat.size() && pat[p] == '*') ++p;
+    while (p < pat.size() && pat[p] == '*')
+        ++p;
     return p == pat.size();
 }
 
@@ -38,8 +41,10 @@ Wildcards::Wildcards(std::string_view patterns) {
     while (true) {
         const std::size_t semi = patterns.find(';');
         std::string_view pat = patterns.substr(0, semi);
-        while (!pat.empty() && pat.front() == ' ') pat.remove_prefix(1);
-        while (!pat.empty() && pat.back() == ' ') pat.remove_suffix(1);
+        while (!pat.empty() && pat.front() == ' ')
+            pat.remove_prefix(1);
+        while (!pat.empty() && pat.back() == ' ')
+            pat.remove_suffix(1);
         const std::string p = lowered(pat);
         const std::size_t wild = p.find_first_of("*?");
         if (p.empty()) {
@@ -48,7 +53,8 @@ Wildcards::Wildcards(std::string_view patterns) {
             everything_ = true; // every file, dotted or not, as DOS always had it
         } else if (wild == std::string::npos) {
             names_.insert(p);
-        } else if (p.size() >= 2 && p[0] == '*' && p[1] == '.' && p.find_first_of("*?", 1) == std::string::npos) {
+        } else if (p.size() >= 2 && p[0] == '*' && p[1] == '.' &&
+                   p.find_first_of("*?", 1) == std::string::npos) {
             endings_.insert(p.substr(1));
         } else if (seen.insert(p).second) {
             others_.push_back(p);
@@ -73,6 +79,8 @@ bool Wildcards::matches(std::string_view name) const {
     return false;
 }
 
-bool matchesPattern(std::string_view name, std::string_view patterns) { return Wildcards(patterns).matches(name); }
+bool matchesPattern(std::string_view name, std::string_view patterns) {
+    return Wildcards(patterns).matches(name);
+}
 
 } // namespace platform::fs
