@@ -1,6 +1,9 @@
 // Pointing the cartridge list at a folder of 100,000 files with the pattern "*.zip;*.7z" (half
 // of them match), against `ls -f` of the same folder. Target: within 3x of `ls -f`. Painting
 // the filled list is measured too: a model view paints the rows on screen, not 50,000 widgets.
+// A .qlp file may carry a pattern line of 32,700 empty-ish alternatives ("x;") before "*.zip",
+// inside the 64 KiB line cut: over a folder of 200,000 files that list must load within 2x of
+// "*.zip" alone (BM_LongPatternList against BM_PlainPattern).
 #include "launcher/form1.h"
 #include "platform/application.h"
 #include "platform/dosfs.h"
@@ -36,6 +39,37 @@ fsys::path workdir() {
         return d;
     }();
     return dir;
+}
+
+// 200,000 files under C:\big, a quarter of them "*.zip".
+void fillBigFolder() {
+    static const bool filled = [] {
+        const fsys::path d = workdir() / "big";
+        fsys::create_directories(d);
+        const char* endings[] = {".zip", ".7z", ".txt", ".bmp"};
+        for (int i = 0; i < 200000; ++i)
+            std::ofstream(d / ("Cartridge " + std::to_string(int((long(i) * 7919) % 200000)) + endings[i % 4]));
+        return true;
+    }();
+    (void)filled;
+}
+
+void pointBigFolder(benchmark::State& state, const std::string& pattern) {
+    fillBigFolder();
+    Form1& f = form1();
+    f.File1.setPattern(pattern);
+    for (auto _ : state)
+        f.File1.setPath("C:\\big");
+    state.counters["listed"] = f.File1.ListCount();
+}
+
+void BM_PlainPattern(benchmark::State& state) { pointBigFolder(state, "*.zip"); }
+
+void BM_LongPatternList(benchmark::State& state) {
+    std::string pattern;
+    for (int i = 0; i < 32700; ++i)
+        pattern += "x;";
+    pointBigFolder(state, pattern + "*.zip");
 }
 
 Form1& pointed() {
@@ -85,6 +119,8 @@ void BM_PaintFilledFile1(benchmark::State& state) {
 BENCHMARK(BM_PointFile1)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_LsF)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_PaintFilledFile1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainPattern)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LongPatternList)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -6,9 +6,7 @@
 namespace platform::cmdline {
 namespace {
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+using fs::isBlank;
 
 // Arguments as the C runtime of Windows cuts them: blanks part them, double quotes group,
 // backslashes count only before a quote. Each token keeps where it stood in the tail.

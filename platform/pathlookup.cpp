@@ -1,11 +1,9 @@
 #include "platform/pathlookup.h"
 
-#include "platform/dosfs.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <ctime>
 #include <dirent.h>
@@ -23,19 +21,6 @@ struct PathLookup::Listing {
 };
 
 namespace {
-
-bool isSep(char c) {
-    return c == '\\' || c == '/';
-}
-
-std::string joinHost(const std::string& folder, const std::string& name) {
-    if (folder.empty() || folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 
 // FNV-1a over the text in lower case (ASCII letters, as every comparison here folds them).
 struct FoldHash {
@@ -156,19 +141,25 @@ PathLookup::Level PathLookup::level(const std::string& hostFolder, const std::st
         if (!listings_.count(hostFolder) && ::lstat(out.host.c_str(), &st) == 0) {
             out.exists = true;
         } else {
-            // The exact name, else the first in the folder's order that differs only in case.
+            // The exact bytes, else the name whose decoded text is the one written (a name that is
+            // not UTF-8 comes back to its own bytes), else the first in the folder's order that
+            // differs only in case.
+            enum Match { Exact, Decoded, Caseless, None } best = None;
             const Listing& l = listing(hostFolder);
             const std::string want = text::decode(name);
             const std::uint64_t h = foldHash(want);
             for (auto it = std::lower_bound(l.names.begin(), l.names.end(), std::pair{h, std::size_t(0)});
-                 it != l.names.end() && it->first == h; ++it) {
+                 it != l.names.end() && it->first == h && best != Exact; ++it) {
                 const char* candidate = l.bytes.c_str() + it->second;
-                if (candidate == name) {
+                const std::string decoded = text::decode(candidate);
+                const Match m = candidate == name ? Exact
+                                : decoded == want ? Decoded
+                                : text::iequals(decoded, want) ? Caseless
+                                                               : None;
+                if (m < best) {
+                    best = m;
                     out = Level{joinHost(hostFolder, candidate), true};
-                    break;
                 }
-                if (!out.exists && text::iequals(text::decode(candidate), want))
-                    out = Level{joinHost(hostFolder, candidate), true};
             }
         }
     }
@@ -176,74 +167,39 @@ PathLookup::Level PathLookup::level(const std::string& hostFolder, const std::st
     return out;
 }
 
-const std::vector<std::string>& PathLookup::currentLevels(char drive) {
-    if (auto it = current_.find(drive); it != current_.end()) return it->second;
-    std::vector<std::string> parts;
-    const std::string dir = curDir(drive); // "C:\" or "C:\GAMES\NEW"
-    std::size_t i = 3;
-    while (i < dir.size()) {
-        std::size_t j = dir.find('\\', i);
-        if (j == std::string::npos) j = dir.size();
-        if (j > i) parts.push_back(dir.substr(i, j - i));
-        i = j + 1;
-    }
-    return current_.emplace(drive, std::move(parts)).first->second;
+PathLookup::Kind PathLookup::kind(const std::string& host) {
+    if (auto it = kinds_.find(host); it != kinds_.end()) return it->second;
+    struct stat st;
+    const Kind k = ::stat(host.c_str(), &st) != 0 ? Kind::Missing
+                   : S_ISREG(st.st_mode)          ? Kind::File
+                   : S_ISDIR(st.st_mode)          ? Kind::Folder
+                                                  : Kind::Other;
+    kinds_.emplace(host, k);
+    return k;
 }
 
 PathLookup::Result PathLookup::resolve(std::string_view path) {
+    return resolve(readPath(path));
+}
+
+PathLookup::Result PathLookup::resolve(const DosPath& path) {
     Result r;
-    if (path.empty()) return r;
-    char drive = curDrive();
-    if (path.size() >= 2 && path[1] == ':' && std::isalpha((unsigned char)path[0])) {
-        drive = char(std::toupper((unsigned char)path[0]));
-        path.remove_prefix(2);
-    }
     std::string root;
-    std::vector<std::string> levels;
     try {
-        root = hostRoot(drive);
-        if (path.empty() || !isSep(path.front())) levels = currentLevels(drive);
+        root = hostRoot(path.drive);
     } catch (const Failure&) {
         return r;
     }
     r.drive = true;
-
-    const std::size_t lastSep = path.find_last_of("\\/");
-    const std::string_view folderText =
-        lastSep == std::string_view::npos ? std::string_view() : path.substr(0, lastSep);
-    r.name = std::string(lastSep == std::string_view::npos ? path : path.substr(lastSep + 1));
-    for (std::size_t i = 0; i <= folderText.size();) {
-        std::size_t j = i;
-        while (j < folderText.size() && !isSep(folderText[j]))
-            ++j;
-        const std::string_view part = folderText.substr(i, j - i);
-        if (part == "..") {
-            if (!levels.empty()) levels.pop_back();
-        } else if (!part.empty() && part != ".") {
-            levels.emplace_back(part);
-            r.windowsNames = r.windowsNames && windowsName(part);
-        }
-        i = j + 1;
-    }
-    if (!r.name.empty() && r.name != "." && r.name != "..")
-        r.windowsNames = r.windowsNames && windowsName(r.name);
-
-    auto kind = [this](const std::string& host) {
-        auto it = kinds_.find(host);
-        if (it != kinds_.end()) return it->second;
-        struct stat st;
-        const int k = ::stat(host.c_str(), &st) != 0 ? 0
-                      : S_ISREG(st.st_mode)          ? 1
-                      : S_ISDIR(st.st_mode)          ? 2
-                                                     : 3;
-        kinds_.emplace(host, k);
-        return k;
-    };
+    r.name = path.last;
+    const std::vector<std::string> levels = path.levels();
+    r.windowsNames = std::all_of(levels.begin(), levels.end(), [](const std::string& l) { return windowsName(l); });
 
     std::string host = root, parent = root;
-    bool found = true;
-    for (const auto& lv : levels) {
+    bool found = true, parentFound = true;
+    for (const auto& lv : path.folders) {
         parent = host;
+        parentFound = found;
         if (found) {
             const Level l = level(host, lv);
             host = l.host;
@@ -252,7 +208,7 @@ PathLookup::Result PathLookup::resolve(std::string_view path) {
             host = joinHost(host, lv);
         }
     }
-    found = found && kind(host) == 2;
+    found = found && kind(host) == Kind::Folder;
     r.folderFound = found;
     r.folderHost = host;
 
@@ -260,14 +216,15 @@ PathLookup::Result PathLookup::resolve(std::string_view path) {
         r.host = host;
         r.exists = found;
     } else if (r.name == "..") {
-        r.host = levels.empty() ? root : parent;
-        r.exists = found;
+        // ".." is read from the text, as everywhere in a path: the folder it leaves need not exist.
+        r.host = path.folders.empty() ? root : parent;
+        r.exists = (path.folders.empty() || parentFound) && kind(r.host) == Kind::Folder;
     } else {
         const Level l = found ? level(host, r.name) : Level{joinHost(host, r.name), false};
         r.host = l.host;
-        const int k = l.exists ? kind(l.host) : 0;
-        r.exists = k == 1 || k == 2;
-        r.file = k == 1;
+        const Kind k = l.exists ? kind(l.host) : Kind::Missing;
+        r.exists = k == Kind::File || k == Kind::Folder;
+        r.file = k == Kind::File;
     }
     return r;
 }

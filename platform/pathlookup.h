@@ -1,9 +1,11 @@
 #pragma once
-// DOS paths read the way one command line needs them: any kind of path (absolute,
-// drive-relative, rooted, relative; "\" and "/" alike) through the drive map, each level found
-// exactly or else without regard to case. One lookup serves one command line and lists each host
-// folder at most once, so trying many joins of the line's words costs little more than one.
-#include <map>
+// The one lookup of DOS paths on the host: any kind of path (absolute, drive-relative, rooted,
+// relative; "\" and "/" alike, as dospath.h reads them) through the drive map, each level found
+// exactly, else by its decoded name, else without regard to case. One lookup serves one command
+// line (or one file operation) and lists each host folder at most once, so trying many joins of
+// a line's words costs little more than one.
+#include "platform/dospath.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,11 @@
 
 namespace platform::fs {
 
+// A blank as command lines part their words: a space or a tab.
+inline bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
 class PathLookup {
   public:
     struct Result {
@@ -19,12 +26,13 @@ class PathLookup {
         bool folderFound = false; // everything before the last level names an existing folder
         bool exists = false;      // the whole path names an existing file or folder
         bool file = false;        // ... and it is an ordinary file
-        bool windowsNames = true; // every level written is a name Windows could hold
+        bool windowsNames = true; // every level the path names is a name Windows could hold
         std::string host;         // found levels as the host has them, the others as written
         std::string folderHost;   // host folder of the last level
         std::string name;         // the last level as written ("" when the path ends in a separator)
     };
     Result resolve(std::string_view dosPath);
+    Result resolve(const DosPath& path);
 
     // Whether a name in a host folder may begin with the text, which ends in a blank or tab,
     // without regard to case: no join that extends a last level of that text can name anything
@@ -38,14 +46,14 @@ class PathLookup {
         std::string host;
         bool exists;
     };
+    enum class Kind { Missing, File, Folder, Other };
     const Listing& listing(const std::string& hostFolder);
     Level level(const std::string& hostFolder, const std::string& name);
-    const std::vector<std::string>& currentLevels(char drive);
+    Kind kind(const std::string& host);
 
     std::unordered_map<std::string, std::shared_ptr<const Listing>> listings_;
     std::unordered_map<std::string, Level> levels_; // keyed by host folder, NUL, name
-    std::unordered_map<std::string, int> kinds_;    // host path to 0 missing, 1 file, 2 folder, 3 other
-    std::map<char, std::vector<std::string>> current_;
+    std::unordered_map<std::string, Kind> kinds_;   // keyed by host path
 };
 
 } // namespace platform::fs

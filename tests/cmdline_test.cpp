@@ -107,6 +107,8 @@ TEST_F(CommandLines, PathsOfEveryKindThatNameSomethingGoOverAsHostPaths) {
         {"emu D:roms\\y.zip", "emu/emu", {"@d/sub/roms/y.zip"}},
         {"emu \\games\\x.zip /games/x.zip", "emu/emu", {"@games/x.zip", "@games/x.zip"}},
         {"emu ..\\games\\x.zip save .", "emu/emu", {"@games/x.zip", "@emu/save", "@emu"}},
+        // ".." is read from the text wherever it stands: the folder it leaves need not exist.
+        {"emu missing\\.. save\\..\\..", "emu/emu", {"@emu", "@"}},
         // Switches, text and paths that name nothing stay as written; an absolute path on a
         // mapped drive still goes through the drive map, one on another drive does not.
         {"emu /fast -c text roms\\missing.zip \\nowhere\\x.zip",
@@ -127,12 +129,22 @@ TEST_F(CommandLines, AnExactNameWinsOverOnesThatDifferInCase) {
     run({{"C:\\emu\\emu C:\\carts\\other one.zip C:\\carts\\game.zip C:\\carts\\Game.zip C:\\carts\\GAME.ZIP",
           "emu/emu",
           {"@carts/Other one.zip", "@carts/game.zip", "@carts/Game.zip", "@carts/GAME.ZIP"}}});
+    // Names from Windows that are not UTF-8 are written in UTF-8 on the line: each still reaches
+    // its own file, not the first that differs in case.
+    files({"carts/CAF\xC9.zip", "carts/caf\xE9.zip", "carts/Caf\xE9.zip"});
+    run({{"C:\\emu\\emu C:\\carts\\Caf\xC3\xA9.zip C:\\carts\\caf\xC3\xA9.zip C:\\carts\\CAF\xC3\x89.zip",
+          "emu/emu",
+          {"@carts/Caf\xE9.zip", "@carts/caf\xE9.zip", "@carts/CAF\xC9.zip"}}});
 }
 
 TEST_F(CommandLines, NamesWindowsCannotHoldNeverNameAFile) {
     executable("emu/emu");
-    files({"carts/a:b c.rom", "carts/x|y.rom", "carts/q\"r.rom", "carts/qr.rom", "carts/A<B.rom"});
+    files({"carts/a:b c.rom", "carts/x|y.rom", "carts/q\"r.rom", "carts/qr.rom", "carts/A<B.rom",
+           "carts/trail.zip ", "carts/trail.zip", "carts/dot."});
     run({
+        {"C:\\emu\\emu \"C:\\carts\\trail.zip \"", "emu/emu", {"C:\\carts\\trail.zip "}},
+        {"C:\\emu\\emu C:\\carts\\dot.", "emu/emu", {"C:\\carts\\dot."}},
+        {"C:\\emu\\emu C:\\carts\\dot.\\..\\trail.zip", "emu/emu", {"@carts/trail.zip"}},
         {"C:\\emu\\emu C:\\carts\\a:b c.rom", "emu/emu", {"C:\\carts\\a:b", "c.rom"}},
         {"C:\\emu\\emu C:\\carts\\x|y.rom", "emu/emu", {"C:\\carts\\x|y.rom"}},
         {"C:\\emu\\emu C:\\carts\\q\\\"r.rom", "emu/emu", {"C:\\carts\\q\"r.rom"}},

@@ -1,5 +1,6 @@
 #include "platform/dosfs.h"
 #include "platform/failure.h"
+#include "platform/wildcards.h"
 #include "tests/support.h"
 
 #include <filesystem>
@@ -117,7 +118,9 @@ TEST_F(DosFs, NamesThatAreNotUtf8AreListedAndFoundAgainByTheirOwnBytes) {
 // On Windows no file holds these characters: such host names are neither listed nor found, so
 // a name can't turn into several arguments, into folders or into another file.
 TEST_F(DosFs, NamesWindowsCannotHoldAreNeitherListedNorFound) {
-    std::vector<std::string> bad{"a\\\" --exec=touch PWNED9 \\\".rom", "a\"b.rom", "sub\\victim.rom"};
+    // Windows drops a closing blank or dot: such a name would reach a program as another file.
+    std::vector<std::string> bad{"a\\\" --exec=touch PWNED9 \\\".rom", "a\"b.rom", "sub\\victim.rom",
+                                 "trail.zip ", "dot.", "..."};
     for (const char c : std::string("<>|?*:\x01\t\x1F\x7F", 10))
         bad.push_back(std::string("x") + c + "y.rom");
     for (const auto& name : bad) {
@@ -138,7 +141,74 @@ TEST_F(DosFs, NamesWindowsCannotHoldAreNeitherListedNorFound) {
         EXPECT_THROW(fs::toHost("C:\\dir" + name + "\\x"), Failure) << name;
         EXPECT_EQ(fs::fromHost(host("dir" + name)), "") << name;
     }
-    for (const char* good : {"ok.rom", ".qlp", "caf\xE9", "caf\xC3\xA9 & co (1).zip", "[x]=;,'`{}~!@#$%^"})
+    // Nor does the name less its closing blank or dot lead to them.
+    EXPECT_EQ(fs::findFile("C:\\trail.zip"), "");
+    EXPECT_EQ(fs::findFile("C:\\DOT"), "");
+    for (const char* good :
+         {"ok.rom", ".qlp", ".hidden", " lead", "a.b c", "caf\xE9", "caf\xC3\xA9 & co (1).zip", "[x]=;,'`{}~!@#$%^"})
         EXPECT_TRUE(fs::windowsName(good)) << good;
     EXPECT_FALSE(fs::windowsName(""));
+}
+
+// Only a real name may not end in a blank or a dot: "." and ".." still move through folders, and
+// dot files and dot folders are found as before.
+TEST_F(DosFs, DotLevelsAndDotFilesStillLeadWhereTheyDid) {
+    writeFile(host("sub/.hidden"), "x");
+    std::filesystem::create_directories(host(".config/deep"));
+    EXPECT_EQ(fs::findFile("C:\\sub\\.\\..\\SUB\\.hidden"), ".hidden");
+    EXPECT_EQ(fs::toHost("C:\\.config\\deep\\..\\."), host(".config"));
+    EXPECT_EQ(fs::toHost("C:\\sub\\.."), root);
+    EXPECT_EQ(fs::fullPath("C:\\sub\\.\\x\\.."), "C:\\sub");
+    EXPECT_TRUE(fs::folderExists("C:\\sub\\."));
+    EXPECT_TRUE(fs::folderExists("C:\\.CONFIG\\deep\\"));
+    fs::chDir("C:\\.config\\deep");
+    fs::chDir("..");
+    EXPECT_EQ(fs::curDir(), "C:\\.config");
+    EXPECT_EQ(fs::listFolders("C:\\.config"), std::vector<std::string>{"deep"});
+}
+
+// A list is read once for a whole folder; however it is written, each name matches as DOS
+// wildcards would have it, without regard to case.
+TEST(Wildcards, ListsMatchAsDosWildcardsDo) {
+    const std::string longList = [] {
+        std::string s;
+        for (int i = 0; i < 1000; ++i)
+            s += "x;";
+        return s + "*.zip";
+    }();
+    struct Case {
+        std::string name, patterns;
+        bool matches;
+    } cases[] = {
+        {"a.zip", "*.zip", true},
+        {"A.ZIP", "*.zip", true},
+        {"a.zip", "*.ZIP", true},
+        {".zip", "*.zip", true},
+        {"zip", "*.zip", false},
+        {"a.zip.bak", "*.zip", false},
+        {"a.tar.gz", "*.gz", true},
+        {"a.tar.gz", "*.TAR.GZ", true},
+        {"a.tar.gz", "*.tar", false},
+        {"a.b.zip", "*.b", false},
+        {"a.7z", "*.zip;*.7z", true},
+        {"a.7z", " *.zip ; *.7Z ", true},
+        {"a.zip", "x;;x;;*.zip", true},
+        {"a.zip", longList, true},
+        {"x", longList, true},
+        {"y", longList, false},
+        {"README.TXT", "readme.txt", true},
+        {"readme.txt2", "readme.txt", false},
+        {"game1.zip", "GAME?.zip", true},
+        {"game10.zip", "GAME?.zip", false},
+        {"a.zip", "*.z?p", true},
+        {"a.zap.zip", "*.z*p", true},
+        {"noext", "*.*", true},
+        {"noext", "*.", false},
+        {"a.zip", "", false},
+        {"a.zip", ";;", false},
+        {"a.zip", "*", true},
+        {"a.zip", "*abc*.abc", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::matchesPattern(c.name, c.patterns), c.matches) << c.name << " / " << c.patterns.substr(0, 40);
 }

@@ -240,6 +240,35 @@ TEST_F(Launch, AConfigFolderThatIsGoneLeavesTheProgramFolderCurrent) {
     EXPECT_EQ(cwd(), host("emu"));
 }
 
+// A drive root given relative to where Orvalin started stays where it was read: every launch
+// moves the process's folder, and the root must not move with it.
+TEST_F(Launch, ARelativeDriveRootStillLaunchesAfterAFirstLaunch) {
+    executable("emu/emu");
+    writeFile(host("carts/x.zip"), "");
+    const char* before = std::getenv("ORVALIN_DRIVES");
+    const std::string saved = before ? before : "";
+    ASSERT_EQ(::chdir(host("config").c_str()), 0);
+    ::setenv("ORVALIN_DRIVES", "C=..;D=;E=../carts/", 1);
+    fs::useEnvironmentDriveMap();
+    before ? ::setenv("ORVALIN_DRIVES", saved.c_str(), 1) : ::unsetenv("ORVALIN_DRIVES");
+    EXPECT_EQ(fs::hostRoot('C'), root);
+    EXPECT_EQ(fs::hostRoot('E'), host("carts"));
+    EXPECT_EQ(fs::drives(), (std::vector<char>{'C', 'E'})); // "D=" is no drive
+    EXPECT_EQ(fs::curDir(), "C:\\config");
+
+    for (int run = 0; run < 2; ++run) {
+        spawned.clear();
+        Form1& f = pick({"C:\\emu\\emu", "E:\\", "*.zip"});
+        pickcartridge(f, "x.zip");
+        f.Command1.click();
+        ASSERT_EQ(spawned.size(), 1u) << run;
+        EXPECT_EQ(spawned[0].program, host("emu/emu")) << run;
+        EXPECT_EQ(spawned[0].folder, host("emu")) << run;
+        EXPECT_EQ(spawned[0].args, std::vector<std::string>{host("carts/x.zip")}) << run;
+        expectbackinconfig("launch " + std::to_string(run + 1));
+    }
+}
+
 // Host names that Windows can't hold are never offered: picked, the cartridge below would reach
 // the program as four arguments, a"b.rom as the other file ab.rom, and the program sub\victim
 // would load and delete sub/victim.qlp.
