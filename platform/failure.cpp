@@ -8,7 +8,10 @@ namespace platform {
 namespace {
 
 // Debug and info messages stay off by default; warnings show.
-Q_LOGGING_CATEGORY(failures, "orvalin.failures", QtWarningMsg)
+const QLoggingCategory& failures() {
+    static const QLoggingCategory category("orvalin.failures", QtWarningMsg);
+    return category;
+}
 
 std::atomic<FaultHook> faultHook{nullptr};
 

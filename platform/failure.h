@@ -1,6 +1,6 @@
 #pragma once
 // Failing services throw Failure; the forms decide per step whether a failure is skipped
-// (attempt) or left to the caller, as the old "resume next" handlers did.
+// (attempt) so that the handler goes on with its next step, or left to the caller.
 //
 // A skipped step is never shown to the user, but the two kinds are told apart for whoever
 // maintains the program: a Failure (a file that can't be opened, a folder that can't be reached,
