@@ -15,10 +15,13 @@ const QLoggingCategory& failures() {
 
 std::atomic<FaultHook> faultHook{nullptr};
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 QMessageLogger loggerAt(const std::source_location& where) {
-    return QMessageLogger(where.file_name(), int(where.line()), where.function_name(), failures().categoryName());
+    return QMessageLogger(where.file_name(), int(where.line()), where.function_name(),
+                          failures().categoryName());
 }
 
 QString place(const std::source_location& where) {
@@ -49,6 +52,8 @@ void skippedFault(std::string_view what, const std::source_location& where) noex
     if (const FaultHook hook = faultHook.load()) hook(what, where);
 }
 
-FaultHook setFaultHook(FaultHook hook) noexcept { return faultHook.exchange(hook); }
+FaultHook setFaultHook(FaultHook hook) noexcept {
+    return faultHook.exchange(hook);
+}
 
 } // namespace platform

@@ -3,6 +3,8 @@
 // drive-relative, rooted, relative; "\" and "/" alike) through the drive map, each level found
 // exactly or else without regard to case. One lookup serves one command line and lists each host
 // folder at most once, so trying many joins of the line's words costs little more than one.
+#include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +13,12 @@
 #include <vector>
 
 namespace platform::fs {
+
+// The clock by which a listing kept between lines judges its folder's age (a folder changed within
+// its time stamp's grain before it was read is not kept). Tests move it instead of waiting for a
+// folder to age; an empty clock is the real one.
+using ListingClock = std::function<std::chrono::system_clock::time_point()>;
+void setListingClock(ListingClock clock);
 
 class PathLookup {
   public:

@@ -21,11 +21,13 @@ void record(QtMsgType type, const QMessageLogContext& context, const QString& me
 }
 
 std::vector<unsigned>* faults = nullptr; // the lines of the attempts the hook was told of
-void recordFault(std::string_view, const std::source_location& where) { faults->push_back(where.line()); }
+void recordFault(std::string_view, const std::source_location& where) {
+    faults->push_back(where.line());
+}
 
 // Catches what attempt logs and tells the fault hook for as long as it lives.
 class Listening {
-public:
+  public:
     explicit Listening(bool failuresShown) {
         logged = &messages;
         faults = &hooked;
@@ -45,7 +47,7 @@ public:
     std::vector<Logged> messages;
     std::vector<unsigned> hooked;
 
-private:
+  private:
     QtMessageHandler oldHandler_;
     FaultHook oldHook_;
 };
@@ -82,9 +84,11 @@ TEST(Attempt, SkipsEveryFailureButLogsOnlyFaultsUnlessAsked) {
             EXPECT_EQ(m.type, c.expectType) << c.name;
             EXPECT_EQ(m.category, "orvalin.failures") << c.name;
             EXPECT_TRUE(m.message.contains(c.what)) << c.name << ": " << m.message.toStdString();
-            EXPECT_TRUE(m.message.contains("failure_test.cpp:" + QString::number(line))) << m.message.toStdString();
+            EXPECT_TRUE(m.message.contains("failure_test.cpp:" + QString::number(line)))
+                << m.message.toStdString();
         }
-        EXPECT_EQ(l.hooked, c.hooked ? std::vector<unsigned>{unsigned(line)} : std::vector<unsigned>{}) << c.name;
+        EXPECT_EQ(l.hooked, c.hooked ? std::vector<unsigned>{unsigned(line)} : std::vector<unsigned>{})
+            << c.name;
     }
 }
 
