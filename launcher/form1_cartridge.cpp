@@ -44,10 +44,10 @@ void Form1::File1_Click() {
 
 void Form1::Command7_Click() {
     form2().setCaption(cartridgeselectorcaption);
-    form2().Show(1);
+    form2().Show(Modal);
 }
 
 void Form1::Command10_Click() {
     form2().setCaption(configselectorcaption);
-    form2().Show(1);
+    form2().Show(Modal);
 }

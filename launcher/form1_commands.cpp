@@ -41,7 +41,7 @@ void Form1::CloseBox() { process::endProcess(); }
 
 void Form1::Command2_Click() { process::endProcess(); }
 
-void Form1::Command4_Click() { aboutbox().Show(1); }
+void Form1::Command4_Click() { aboutbox().Show(Modal); }
 
 void Form1::Command5_Click() { openineditor(configfolderpath(*this) + configfile); }
 

@@ -230,7 +230,8 @@ void Form::setTabOrder(const std::vector<Control*>& order) {
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
-void Form::Show(int modal) {
+void Form::Show(ShowMode mode) {
+    const bool modal = mode == Modal;
     if (unloaded_) return;
     hiddenByCode_ = false;
     if (!shownOnce_) {
@@ -255,8 +256,21 @@ void Form::Show(int modal) {
     }
     if (!modal || inModal_) return;
     QEventLoop loop;
+    // However the loop ends, nothing is left pointing at it; the form itself may be gone by then
+    // (an unloaded form is deleted as soon as an event loop gets to it), which its window shows.
+    struct LoopEnd {
+        Form& form;
+        QPointer<QWidget> window;
+        ~LoopEnd() {
+            if (!window) return;
+            form.inModal_ = false;
+            form.quitModal_ = nullptr;
+        }
+    } end{*this, window_.get()};
     inModal_ = true;
-    quitModal_ = [&loop] { loop.quit(); };
+    quitModal_ = [running = QPointer<QEventLoop>(&loop)] {
+        if (running) running->quit();
+    };
     loop.exec();
 }
 

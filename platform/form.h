@@ -67,7 +67,9 @@ public:
     bool Loaded() const { return !unloaded_; }
     // True after Hide() until the next Show(): a start-up form hidden by its Load stays hidden.
     bool HiddenByCode() const { return hiddenByCode_; }
-    void Show(int modal = 0);
+    // A modal show returns once the form unloads; the user reaches no other form meanwhile.
+    enum ShowMode { Modeless = 0, Modal = 1 };
+    void Show(ShowMode mode = Modeless);
     void Hide();
     void Unload();
 

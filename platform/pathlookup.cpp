@@ -42,6 +42,16 @@ std::int64_t nanos(const timespec& t) {
     return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+ListingClock& listingClock() {
+    static ListingClock clock;
+    return clock;
+}
+
+std::int64_t nowNanos() {
+    const auto now = listingClock() ? listingClock()() : std::chrono::system_clock::now();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+}
+
 // Listings outlive a command line while their folder shows no change, so launching again from a
 // large cartridge folder doesn't read it again. A folder changed within the timestamp's grain
 // before it was read might change again unseen: such a listing serves its own line only.
@@ -107,6 +117,10 @@ std::shared_ptr<const PathLookup::Listing> read(const std::string& hostFolder) {
 
 } // namespace
 
+void setListingClock(ListingClock clock) {
+    listingClock() = std::move(clock);
+}
+
 const PathLookup::Listing& PathLookup::listing(const std::string& hostFolder) {
     if (auto it = listings_.find(hostFolder); it != listings_.end()) return *it->second;
     struct stat st;
@@ -117,13 +131,12 @@ const PathLookup::Listing& PathLookup::listing(const std::string& hostFolder) {
         k->second.used = ++useCounter;
         found = k->second.listing;
     } else {
-        timespec now;
-        ::clock_gettime(CLOCK_REALTIME, &now);
+        const std::int64_t now = nowNanos();
         found = read(hostFolder);
         // Whole seconds hint at a file system with a coarse clock (two seconds at worst).
         const bool coarse = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
         const std::int64_t grain = coarse ? 2000000000 : 50000000;
-        if (nanos(now) - std::max(nanos(st.st_mtim), nanos(st.st_ctim)) > grain) keep(hostFolder, st, found);
+        if (now - std::max(nanos(st.st_mtim), nanos(st.st_ctim)) > grain) keep(hostFolder, st, found);
     }
     return *listings_.emplace(hostFolder, std::move(found)).first->second;
 }

@@ -6,6 +6,9 @@
 // a line's words costs little more than one.
 #include "platform/dospath.h"
 
+#include <chrono>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +21,12 @@ namespace platform::fs {
 inline bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
+
+// The clock by which a listing kept between lines judges its folder's age (a folder changed within
+// its time stamp's grain before it was read is not kept). Tests move it instead of waiting for a
+// folder to age; an empty clock is the real one.
+using ListingClock = std::function<std::chrono::system_clock::time_point()>;
+void setListingClock(ListingClock clock);
 
 class PathLookup {
   public:

@@ -14,6 +14,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -138,11 +139,16 @@ long realSpawn(const Launch& l) {
         throw StartFailure(why, l.program, std::strerror(rc));
     }
     // Nobody waits for a started program, yet it must not stay a zombie when it ends.
-    std::thread([pid] {
-        int status;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
-    }).detach();
+    try {
+        std::thread([pid] {
+            int status;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // Out of threads: the program has started all the same, so this is no failure to start
+        // it; it is left a zombie when it ends, until Orvalin ends.
+    }
     return pid;
 }
 

@@ -4,9 +4,11 @@
 #include "platform/desktop.h"
 #include "platform/dosfs.h"
 #include "platform/failure.h"
+#include "platform/pathlookup.h"
 #include "platform/process.h"
 #include "tests/support.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sys/stat.h>
@@ -192,8 +194,9 @@ TEST_F(CommandLines, SystemProgramsComeFromPathOrTheirStandInsNeverTheCurrentFol
 TEST_F(CommandLines, AFolderReadForAnEarlierLineShowsLaterChanges) {
     executable("emu/emu");
     files({"carts/Old Game.zip"});
-    // Old enough that its listing may serve later lines; the outcome must be the same either way.
-    ::usleep(100000);
+    // Old enough by the listings' clock that its listing serves later lines while the folder
+    // shows no change.
+    fs::setListingClock([] { return std::chrono::system_clock::now() + std::chrono::seconds(5); });
     run({{"C:\\emu\\emu C:\\carts\\old game.zip", "emu/emu", {"@carts/Old Game.zip"}}});
     files({"carts/New Game.zip"});
     std::filesystem::remove(host("carts/Old Game.zip"));
@@ -201,4 +204,5 @@ TEST_F(CommandLines, AFolderReadForAnEarlierLineShowsLaterChanges) {
         {"C:\\emu\\emu C:\\carts\\new game.zip", "emu/emu", {"@carts/New Game.zip"}},
         {"C:\\emu\\emu C:\\carts\\old game.zip", "emu/emu", {"@carts/old", "game.zip"}},
     });
+    fs::setListingClock({});
 }

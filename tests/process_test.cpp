@@ -253,10 +253,11 @@ TEST(RealProcesses, StartsWithoutAShellAndLeavesNoZombie) {
     const std::string dir = std::filesystem::temp_directory_path() / ("orvalin-real-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string out = dir + "/out";
-    const long pid = process::spawn({"/bin/sh", {"-c", "echo \"$0\" > " + out, "$(id)"}, dir, 1});
+    // Renamed into place once written, so the file is whole once it is there.
+    const std::string script = "echo \"$0\" > " + out + ".tmp && mv " + out + ".tmp " + out;
+    const long pid = process::spawn({"/bin/sh", {"-c", script, "$(id)"}, dir, 1});
     ASSERT_GT(pid, 0);
-    for (int i = 0; i < 200 && !std::filesystem::exists(out); ++i) ::usleep(10000);
-    ::usleep(50000);
+    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) ::usleep(10000);
     EXPECT_EQ(testsupport::readFile(out), "$(id)\n");
     // Reaped by the platform: the pid is gone, not a zombie.
     bool gone = false;

@@ -166,7 +166,10 @@ TEST(StartupBinary, EditOpensTheEditorAndEnds) {
     const auto dir = std::filesystem::temp_directory_path() / ("orvalin-edit-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "bin");
     const std::string editor = (dir / "bin" / "notepad").string();
-    testsupport::writeFile(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + (dir / "args").string() + "\"\n");
+    // The editor renames its record into place once written, so the record is whole once it is there.
+    const std::string args = (dir / "args").string();
+    testsupport::writeFile(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + args + ".tmp\" && mv \"" + args +
+                                       ".tmp\" \"" + args + "\"\n");
     ::chmod(editor.c_str(), 0755);
     const std::string cmd = "cd '" + dir.string() + "' && PATH='" + (dir / "bin").string() +
                             ":/usr/bin:/bin' ORVALIN_DRIVES='C=/' QT_QPA_PLATFORM=offscreen timeout 20 " ORVALIN_BINARY
@@ -174,7 +177,7 @@ TEST(StartupBinary, EditOpensTheEditorAndEnds) {
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 0);
-    for (int i = 0; i < 200 && !std::filesystem::exists(dir / "args"); ++i) ::usleep(10000);
-    EXPECT_EQ(testsupport::readFile((dir / "args").string()), "a.qlp|");
+    for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i) ::usleep(10000);
+    EXPECT_EQ(testsupport::readFile(args), "a.qlp|");
     std::filesystem::remove_all(dir);
 }

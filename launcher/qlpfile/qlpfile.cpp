@@ -16,13 +16,14 @@ std::string filename(std::string_view programname) { return std::string(programn
 
 Contents read(std::string_view path) {
     Contents c;
-    try {
+    // A file that can't be opened gives nothing; one whose reading breaks off gives what it had.
+    platform::attempt([&] {
         platform::TextReader in(path);
-        if (in.eof()) return c;
+        if (in.eof()) return;
         c.programlocation = in.inputValue();
-        if (in.eof()) return c;
+        if (in.eof()) return;
         c.cartridgelocation = in.inputValue();
-        if (in.eof()) return c;
+        if (in.eof()) return;
         c.cartridgepattern = in.inputValue();
         while (!in.eof() && int(c.entries.size()) < maxentries) {
             c.entries.push_back(in.lineInput());
@@ -30,10 +31,7 @@ Contents read(std::string_view path) {
             if (in.eof()) break;
             c.captions.back() = in.lineInput();
         }
-    } catch (const std::exception&) {
-        // A file that can't be opened gives nothing; one whose reading breaks off gives what
-        // it had.
-    }
+    });
     return c;
 }
 
