@@ -3,6 +3,7 @@
 #include "platform/captions.h"
 #include "platform/dosfs.h"
 #include "platform/failure.h"
+#include "platform/formsface.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -30,17 +31,6 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
-
-QColor resolve(Color c, const QWidget* w) {
-    if (!(c & 0x80000000u)) return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF));
-    const QPalette& p = w->palette();
-    switch (c) {
-    case SystemColor::ButtonFace: return p.color(QPalette::Button);
-    case SystemColor::AppWorkspace: return p.color(QPalette::Dark);
-    case SystemColor::WindowText: return p.color(QPalette::WindowText);
-    default: return p.color(QPalette::Base);
-    }
-}
 
 // Forwards mouse moves over a widget to its control's MouseMove.
 class MouseTap : public QObject {
@@ -115,24 +105,21 @@ bool Control::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisab
 void Control::setEnabled(bool e) { widget_->setEnabled(e); }
 
 void Control::setFont(const Font& f) {
-    QFont font = widget_->font();
-    if (!f.family.empty()) font.setFamily(qs(f.family));
-    font.setPointSizeF(f.points);
-    font.setBold(f.bold);
-    widget_->setFont(font);
+    widget_->setFont(formsFont(f.family, f.points, f.bold));
+    placed();
 }
 
 void Control::setForeColor(Color c) {
     QPalette p = widget_->palette();
-    p.setColor(QPalette::WindowText, resolve(c, widget_));
-    p.setColor(QPalette::Text, resolve(c, widget_));
+    p.setColor(QPalette::WindowText, qcolorOf(c));
+    p.setColor(QPalette::Text, qcolorOf(c));
     widget_->setPalette(p);
 }
 
 void Control::setBackColor(Color c) {
     QPalette p = widget_->palette();
-    p.setColor(QPalette::Window, resolve(c, widget_));
-    p.setColor(QPalette::Base, resolve(c, widget_));
+    p.setColor(QPalette::Window, qcolorOf(c));
+    p.setColor(QPalette::Base, qcolorOf(c));
     widget_->setPalette(p);
     widget_->setAutoFillBackground(true);
 }
@@ -188,6 +175,7 @@ void CommandButton::setCaption(const std::string& c) {
     captionOf(widget())->setCaption(q);
     shortcut_->setKey(QKeySequence::mnemonic(q));
 }
+void CommandButton::showAsDefault(bool d) { static_cast<QPushButton*>(widget())->setDefault(d); }
 void CommandButton::click() {
     if (Enabled() && Visible()) static_cast<QPushButton*>(widget())->click();
 }

@@ -3,6 +3,7 @@
 #include "launcher/form1.h"
 #include "launcher/form2.h"
 #include "platform/application.h"
+#include "platform/formsface.h"
 #include "platform/captions.h"
 #include "tests/wizardfixture.h"
 
@@ -67,7 +68,7 @@ std::vector<std::string> clipped(const Form& form) {
 class Designs : public testsupport::WizardTest {};
 
 TEST_F(Designs, EveryCaptionFitsItsControlInTheFormsFace) {
-    ASSERT_EQ(QFontInfo(QApplication::font()).family().toStdString(), formsFace)
+    ASSERT_EQ(QFontInfo(QApplication::font()).family().toStdString(), formsFace())
         << "tools/deps.sh installs it";
     std::vector<std::string> bad;
     const auto check = [&](const Form& f) {
