@@ -22,9 +22,13 @@
 #include <QVBoxLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QValidator>
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -180,9 +184,63 @@ void CommandButton::click() {
     if (Enabled() && Visible()) static_cast<QPushButton*>(widget())->click();
 }
 
+// ---------------------------------------------------------------- Toggle
+
+namespace {
+// A check box or option button whose caption is too wide for its line wraps it at blanks, as a
+// classic one does, the lines centred beside the indicator; a caption that fits is drawn as the
+// style draws it.
+template <class Base> class Toggle : public Base {
+public:
+    Toggle() {
+        view_ = new CaptionView(false, this);
+        view_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        view_->hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const QRect room = this->style()->subElementRect(contents, &opt, this);
+        const QFontMetrics fm = this->fontMetrics();
+        const QStringList lines = captionlines(showncaption(this->text()).text, fm, room.width(), true);
+        view_->setVisible(lines.size() > 1);
+        if (lines.size() <= 1) {
+            Base::paintEvent(e);
+            return;
+        }
+        view_->setCaption(this->text());
+        view_->setGeometry(room);
+        QStylePainter p(this);
+        QStyleOptionButton box(opt);
+        box.text.clear();
+        box.state &= ~QStyle::State_HasFocus;
+        p.drawControl(control, box);
+        if (!(opt.state & QStyle::State_HasFocus)) return;
+        int wide = 0;
+        for (const QString& l : lines)
+            wide = std::max(wide, fm.horizontalAdvance(l));
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRect(room.left() - 1, view_->y() + view_->textTop() - 1, wide + 2,
+                           int(lines.size()) * fm.lineSpacing() + 2)
+                         .intersected(this->rect());
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+
+private:
+    static constexpr bool isCheck = std::is_same_v<Base, QCheckBox>;
+    static constexpr QStyle::SubElement contents = isCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+    static constexpr QStyle::ControlElement control = isCheck ? QStyle::CE_CheckBox : QStyle::CE_RadioButton;
+    CaptionView* view_;
+};
+} // namespace
+
 // ---------------------------------------------------------------- CheckBox
 
-CheckBox::CheckBox(Container& parent, std::string name) : Control(parent, std::move(name), new QCheckBox) {
+CheckBox::CheckBox(Container& parent, std::string name) : Control(parent, std::move(name), new Toggle<QCheckBox>) {
     QObject::connect(static_cast<QCheckBox*>(widget()), &QCheckBox::toggled, [this](bool) {
         if (Click) Click();
     });
@@ -203,7 +261,7 @@ void CheckBox::copyFrom(const CheckBox& o) {
 
 // ---------------------------------------------------------------- OptionButton
 
-OptionButton::OptionButton(Container& parent, std::string name) : Control(parent, std::move(name), new QRadioButton) {
+OptionButton::OptionButton(Container& parent, std::string name) : Control(parent, std::move(name), new Toggle<QRadioButton>) {
     QObject::connect(static_cast<QRadioButton*>(widget()), &QRadioButton::toggled, [this](bool on) {
         if (on && Click) Click();
     });
