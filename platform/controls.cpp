@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -415,6 +416,17 @@ public:
 };
 } // namespace
 
+// Rows as tall as the face's line, as a classic list draws them.
+namespace {
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height()};
+    }
+};
+} // namespace
+
 // A single-selection list keeps its selection: Ctrl+click or a click below the items doesn't
 // clear it, as a classic list box never did.
 class ItemView : public QListView {
@@ -468,6 +480,9 @@ ListBox::ListBox(Container& parent, std::string name, bool sorted)
     d_->view->setSelectionMode(QAbstractItemView::SingleSelection);
     d_->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d_->view->setUniformItemSizes(true);
+    d_->view->setItemDelegate(new RowDelegate(d_->view));
+    // Rows are never scrolled sideways: a name wider than the list is clipped at its edge.
+    d_->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d_->view->viewport()->setMouseTracking(true);
     QObject::connect(d_->view->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
         ++d_->changes;
@@ -484,6 +499,14 @@ ListBox::ListBox(Container& parent, std::string name, bool sorted)
     QObject::connect(d_->view, &QListView::doubleClicked, [this](const QModelIndex&) {
         if (DblClick) DblClick();
     });
+}
+
+void ListBox::placed() {
+    QListView* v = d_->view;
+    const int frame = 2 * v->frameWidth();
+    const int row = v->fontMetrics().height();
+    const int rows = std::max(1, (v->height() - frame) / row);
+    v->resize(v->width(), std::min(v->height(), rows * row + frame));
 }
 
 ListBox::~ListBox() {

@@ -198,6 +198,8 @@ public:
 
 protected:
     void setItems(std::vector<std::string> items); // replaces all, nothing selected, no Click
+    // A classic list shows whole rows only: its height drops to the last whole row.
+    void placed() override;
     // Brings deferred items in before they are read or shown.
     virtual void ensureListed() const {}
     struct Impl;

@@ -107,7 +107,7 @@ private:
         Icon icon;
         const bool area = notificationArea_ ? notificationArea_() : QSystemTrayIcon::isSystemTrayAvailable();
         if (area) {
-            icon.tray = new QSystemTrayIcon(QIcon(pixmap), qApp);
+            icon.tray = new QSystemTrayIcon((d.uFlags & NIF_ICON) ? iconByHandle(d.hIcon).icon() : QIcon(), qApp);
             icon.tray->setToolTip(tip);
             // The desktop reports a click once; the window hears it as a Windows shell tells it.
             QObject::connect(icon.tray, &QSystemTrayIcon::activated,
