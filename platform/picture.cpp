@@ -22,8 +22,8 @@ Picture readImage(QImageReader& reader) {
     QImage image = reader.read();
     if (image.isNull()) throw Failure("invalid picture");
     std::vector<QPixmap> smaller;
-    // Only icon files hold their picture at other sizes; an animation's frames are no sizes.
-    if (reader.format() == "ico") {
+    // An icon file holds its picture at other sizes; an animation's frames are no sizes.
+    if (!reader.supportsAnimation()) {
         for (int i = 1; i < std::min(reader.imageCount(), 8) && reader.jumpToNextImage(); ++i) {
             const QImage next = reader.read();
             if (!next.isNull() && next.width() < image.width()) smaller.push_back(QPixmap::fromImage(next));
