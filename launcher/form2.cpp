@@ -35,6 +35,8 @@ Form2::Form2()
     : Form("Form2", design), Drive1(*this, "Drive1"), Dir1(*this, "Dir1"), Command1(*this, "Command1"),
       Command2(*this, "Command2") {
     attempt([&] { setIcon(loadPicture(resources::foldericon)); });
+    attempt([&] { Drive1.setDrivePicture(loadPicture(resources::drive)); });
+    attempt([&] { Dir1.setFolderPictures(loadPicture(resources::folderopen), loadPicture(resources::folderclosed)); });
     Drive1.Move(90, 90, 3015, 315);
     Dir1.Move(90, 480, 3015, 3180);
     Command1.setCaption("OK");

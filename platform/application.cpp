@@ -1,12 +1,13 @@
 #include "platform/application.h"
 
+#include "platform/classicstyle.h"
 #include "platform/desktop.h"
 #include "platform/dosfs.h"
+#include "platform/formsface.h"
+#include "platform/syscolors.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QProxyStyle>
-#include <QStyleFactory>
+#include <QPalette>
 #include <malloc.h>
 
 namespace platform {
@@ -19,40 +20,20 @@ void keepLargeBlocks() {
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 }
 
-namespace {
-// The forms' widths in twips were made for the classic dialog face of 8 points with its 13-pixel
-// check boxes and round option buttons, the caption 4 pixels beside them.
-class ClassicStyle : public QProxyStyle {
-public:
-    ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
-    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr,
-                    const QWidget* w = nullptr) const override {
-        switch (m) {
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight: return 13;
-        case PM_CheckBoxLabelSpacing:
-        case PM_RadioButtonLabelSpacing: return 4;
-        default: return QProxyStyle::pixelMetric(m, o, w);
-        }
-    }
-};
-} // namespace
-
-void useClassicLook() {
-    QApplication::setStyle(new ClassicStyle);
-    // At 8.25 points, 11 pixels at 96 DPI, this face is as tall as the classic dialog face and a
-    // little narrower, so every caption of the designs fits the width its control was given.
-    QFont font(QString::fromLatin1(formsFace));
-    font.setPointSizeF(formsPoints);
-    QApplication::setFont(font);
+void useClassicLook(bool classicStyle) {
+    if (classicStyle) QApplication::setStyle(newClassicStyle());
+    // Set after the style, which would otherwise put its own palette in place.
+    QApplication::setPalette(classicPalette());
+    useFormsFace();
 }
 
-Application::Application(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+Application::Application(int& argc, char** argv) {
+    // The toolkit takes its own switches off the arguments, so the user's choice is read first.
+    const bool ownStyle = styleChosenByUser(argc, argv);
+    app_ = std::make_unique<QApplication>(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     keepLargeBlocks();
-    useClassicLook();
+    useClassicLook(!ownStyle);
     fs::useEnvironmentDriveMap();
     registerEditorStandIn();
 }

@@ -8,11 +8,9 @@ class QApplication;
 
 namespace platform {
 
-// The forms' face and size, one for every form; the widths of their designs were made for it.
-inline constexpr const char* formsFace = "Liberation Sans Narrow";
-inline constexpr double formsPoints = 8.25;
-// The forms' face, and check boxes and option buttons of the classic size.
-void useClassicLook();
+// The classic look on every form: the scheme's palette, the forms' face and, unless the user
+// picked a style of their own, the classic style.
+void useClassicLook(bool classicStyle = true);
 // Keeps large freed blocks in the heap for reuse (see application.cpp).
 void keepLargeBlocks();
 

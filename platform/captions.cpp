@@ -28,8 +28,8 @@ bool isBreak(QChar c) {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-// Greedy filling, parting only at blanks; a single word wider than the box is cut where it
-// overflows rather than lost past the edge. Only pieces that may fit are measured, so a caption
+// Greedy filling, parting only at blanks, as a classic control fills its lines; a single word
+// wider than the box keeps a line to itself and what passes the edge is clipped. Only pieces that may fit are measured, so a caption
 // of any length is laid out in time proportional to its length.
 void wrapParagraph(const QString& para, const QFontMetrics& fm, int width, QStringList& out) {
     const qsizetype n = para.size();
@@ -61,11 +61,13 @@ void wrapParagraph(const QString& para, const QFontMetrics& fm, int width, QStri
             while (start < n && para[start] == QLatin1Char(' '))
                 ++start;
         } else {
-            qsizetype fit = start + 1;
-            while (fit < n && fits(start, fit + 1))
-                ++fit;
-            out << para.mid(start, fit - start);
-            start = fit;
+            // A word wider than the box stands whole on its own line and is clipped at the edge.
+            qsizetype end = para.indexOf(QLatin1Char(' '), start);
+            if (end < 0) end = n;
+            out << para.mid(start, end - start);
+            start = end;
+            while (start < n && para[start] == QLatin1Char(' '))
+                ++start;
         }
     } while (start < n);
 }
@@ -123,6 +125,11 @@ QStringList CaptionView::lines() const {
     return captionlines(shown_.text, fontMetrics(), width(), wrap_);
 }
 
+int CaptionView::textTop() const {
+    if (!(align_ & Qt::AlignVCenter)) return 0;
+    return (height() - int(lines().size()) * fontMetrics().lineSpacing()) / 2;
+}
+
 QSize CaptionView::sizeHint() const {
     const QStringList all = captionlines(shown_.text, fontMetrics(), 0, false);
     int w = 0;
@@ -136,8 +143,7 @@ void CaptionView::paintEvent(QPaintEvent*) {
     const QFontMetrics fm = fontMetrics();
     const QStringList all = lines();
     const int step = fm.lineSpacing();
-    int y = 0;
-    if (align_ & Qt::AlignVCenter) y = (height() - int(all.size()) * step) / 2;
+    int y = textTop();
     const Qt::Alignment h = align_ & Qt::AlignHorizontal_Mask;
     qsizetype at = 0; // where the line starts in the shown text
     for (const QString& line : all) {

@@ -37,6 +37,8 @@ public:
     void setWrap(bool wrap);
     // The lines on screen at the present width and font.
     QStringList lines() const;
+    // Where the first line's top stands (above the box when centred lines overflow it).
+    int textTop() const;
     QSize sizeHint() const override;
 
 protected:

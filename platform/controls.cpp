@@ -3,6 +3,7 @@
 #include "platform/captions.h"
 #include "platform/dosfs.h"
 #include "platform/failure.h"
+#include "platform/formsface.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 
@@ -21,26 +22,20 @@
 #include <QVBoxLayout>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QValidator>
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 namespace platform {
 namespace {
 
 QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
-
-QColor resolve(Color c, const QWidget* w) {
-    if (!(c & 0x80000000u)) return QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF));
-    const QPalette& p = w->palette();
-    switch (c) {
-    case SystemColor::ButtonFace: return p.color(QPalette::Button);
-    case SystemColor::AppWorkspace: return p.color(QPalette::Dark);
-    case SystemColor::WindowText: return p.color(QPalette::WindowText);
-    default: return p.color(QPalette::Base);
-    }
-}
 
 // Forwards mouse moves over a widget to its control's MouseMove.
 class MouseTap : public QObject {
@@ -115,24 +110,21 @@ bool Control::Enabled() const { return !widget_->testAttribute(Qt::WA_ForceDisab
 void Control::setEnabled(bool e) { widget_->setEnabled(e); }
 
 void Control::setFont(const Font& f) {
-    QFont font = widget_->font();
-    if (!f.family.empty()) font.setFamily(qs(f.family));
-    font.setPointSizeF(f.points);
-    font.setBold(f.bold);
-    widget_->setFont(font);
+    widget_->setFont(formsFont(f.family, f.points, f.bold));
+    placed();
 }
 
 void Control::setForeColor(Color c) {
     QPalette p = widget_->palette();
-    p.setColor(QPalette::WindowText, resolve(c, widget_));
-    p.setColor(QPalette::Text, resolve(c, widget_));
+    p.setColor(QPalette::WindowText, qcolorOf(c));
+    p.setColor(QPalette::Text, qcolorOf(c));
     widget_->setPalette(p);
 }
 
 void Control::setBackColor(Color c) {
     QPalette p = widget_->palette();
-    p.setColor(QPalette::Window, resolve(c, widget_));
-    p.setColor(QPalette::Base, resolve(c, widget_));
+    p.setColor(QPalette::Window, qcolorOf(c));
+    p.setColor(QPalette::Base, qcolorOf(c));
     widget_->setPalette(p);
     widget_->setAutoFillBackground(true);
 }
@@ -188,13 +180,68 @@ void CommandButton::setCaption(const std::string& c) {
     captionOf(widget())->setCaption(q);
     shortcut_->setKey(QKeySequence::mnemonic(q));
 }
+void CommandButton::showAsDefault(bool d) { static_cast<QPushButton*>(widget())->setDefault(d); }
 void CommandButton::click() {
     if (Enabled() && Visible()) static_cast<QPushButton*>(widget())->click();
 }
 
+// ---------------------------------------------------------------- Toggle
+
+namespace {
+// A check box or option button whose caption is too wide for its line wraps it at blanks, as a
+// classic one does, the lines centred beside the indicator; a caption that fits is drawn as the
+// style draws it.
+template <class Base> class Toggle : public Base {
+public:
+    Toggle() {
+        view_ = new CaptionView(false, this);
+        view_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        view_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        view_->hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const QRect room = this->style()->subElementRect(contents, &opt, this);
+        const QFontMetrics fm = this->fontMetrics();
+        const QStringList lines = captionlines(showncaption(this->text()).text, fm, room.width(), true);
+        view_->setVisible(lines.size() > 1);
+        if (lines.size() <= 1) {
+            Base::paintEvent(e);
+            return;
+        }
+        view_->setCaption(this->text());
+        view_->setGeometry(room);
+        QStylePainter p(this);
+        QStyleOptionButton box(opt);
+        box.text.clear();
+        box.state &= ~QStyle::State_HasFocus;
+        p.drawControl(control, box);
+        if (!(opt.state & QStyle::State_HasFocus)) return;
+        int wide = 0;
+        for (const QString& l : lines)
+            wide = std::max(wide, fm.horizontalAdvance(l));
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRect(room.left() - 1, view_->y() + view_->textTop() - 1, wide + 2,
+                           int(lines.size()) * fm.lineSpacing() + 2)
+                         .intersected(this->rect());
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+
+private:
+    static constexpr bool isCheck = std::is_same_v<Base, QCheckBox>;
+    static constexpr QStyle::SubElement contents = isCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+    static constexpr QStyle::ControlElement control = isCheck ? QStyle::CE_CheckBox : QStyle::CE_RadioButton;
+    CaptionView* view_;
+};
+} // namespace
+
 // ---------------------------------------------------------------- CheckBox
 
-CheckBox::CheckBox(Container& parent, std::string name) : Control(parent, std::move(name), new QCheckBox) {
+CheckBox::CheckBox(Container& parent, std::string name) : Control(parent, std::move(name), new Toggle<QCheckBox>) {
     QObject::connect(static_cast<QCheckBox*>(widget()), &QCheckBox::toggled, [this](bool) {
         if (Click) Click();
     });
@@ -215,7 +262,7 @@ void CheckBox::copyFrom(const CheckBox& o) {
 
 // ---------------------------------------------------------------- OptionButton
 
-OptionButton::OptionButton(Container& parent, std::string name) : Control(parent, std::move(name), new QRadioButton) {
+OptionButton::OptionButton(Container& parent, std::string name) : Control(parent, std::move(name), new Toggle<QRadioButton>) {
     QObject::connect(static_cast<QRadioButton*>(widget()), &QRadioButton::toggled, [this](bool on) {
         if (on && Click) Click();
     });
@@ -369,6 +416,17 @@ public:
 };
 } // namespace
 
+// Rows as tall as the face's line, as a classic list draws them.
+namespace {
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), option.fontMetrics.height()};
+    }
+};
+} // namespace
+
 // A single-selection list keeps its selection: Ctrl+click or a click below the items doesn't
 // clear it, as a classic list box never did.
 class ItemView : public QListView {
@@ -422,6 +480,9 @@ ListBox::ListBox(Container& parent, std::string name, bool sorted)
     d_->view->setSelectionMode(QAbstractItemView::SingleSelection);
     d_->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d_->view->setUniformItemSizes(true);
+    d_->view->setItemDelegate(new RowDelegate(d_->view));
+    // Rows are never scrolled sideways: a name wider than the list is clipped at its edge.
+    d_->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d_->view->viewport()->setMouseTracking(true);
     QObject::connect(d_->view->selectionModel(), &QItemSelectionModel::selectionChanged, [this] {
         ++d_->changes;
@@ -438,6 +499,14 @@ ListBox::ListBox(Container& parent, std::string name, bool sorted)
     QObject::connect(d_->view, &QListView::doubleClicked, [this](const QModelIndex&) {
         if (DblClick) DblClick();
     });
+}
+
+void ListBox::placed() {
+    QListView* v = d_->view;
+    const int frame = 2 * v->frameWidth();
+    const int row = v->fontMetrics().height();
+    const int rows = std::max(1, (v->height() - frame) / row);
+    v->resize(v->width(), std::min(v->height(), rows * row + frame));
 }
 
 ListBox::~ListBox() {

@@ -9,6 +9,7 @@
 //   FileListBox  Click when the user selects a file; pointing it at a folder raises none
 //   every one    MouseMove, which Qt only delivers to enabled widgets
 #include "platform/picture.h"
+#include "platform/syscolors.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,13 +32,6 @@ public:
     virtual QWidget* client() const = 0;
 };
 
-using Color = std::uint32_t; // 0xRRGGBB, or one of the system colours below
-namespace SystemColor {
-constexpr Color ButtonFace = 0x80000000u | 15;
-constexpr Color AppWorkspace = 0x80000000u | 12;
-constexpr Color WindowText = 0x80000000u | 8;
-constexpr Color Window = 0x80000000u | 5;
-} // namespace SystemColor
 
 struct Font {
     std::string family; // empty: the forms' own face
@@ -107,6 +101,7 @@ public:
     std::string Caption() const;
     void setCaption(const std::string& c);
     void click(); // presses it from code or by the default-button key
+    void showAsDefault(bool d); // the black frame of the form's default button
     std::function<void()> Click;
 
 private:
@@ -203,6 +198,8 @@ public:
 
 protected:
     void setItems(std::vector<std::string> items); // replaces all, nothing selected, no Click
+    // A classic list shows whole rows only: its height drops to the last whole row.
+    void placed() override;
     // Brings deferred items in before they are read or shown.
     virtual void ensureListed() const {}
     struct Impl;

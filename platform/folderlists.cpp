@@ -47,6 +47,12 @@ DriveListBox::DriveListBox(Container& parent, std::string name)
     });
 }
 
+void DriveListBox::setDrivePicture(const Picture& p) {
+    auto* combo = static_cast<QComboBox*>(widget());
+    for (int i = 0; i < combo->count(); ++i)
+        combo->setItemIcon(i, p.icon());
+}
+
 std::string DriveListBox::Drive() const {
     const auto* combo = static_cast<const QComboBox*>(widget());
     return combo->itemData(chosen_).toString().toStdString();
@@ -107,6 +113,8 @@ class IndentDelegate : public QStyledItemDelegate {
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         s.rwidth() += indentPx * index.data(LevelRole).toInt();
+        // Each row is as tall as its picture or its text, whichever is taller.
+        s.setHeight(std::max(option.fontMetrics.height(), option.decorationSize.height()));
         return s;
     }
 };
@@ -150,6 +158,7 @@ DirListBox::DirListBox(Container& parent, std::string name)
     d_->view->setSelectionMode(QAbstractItemView::SingleSelection);
     d_->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d_->view->setUniformItemSizes(true);
+    d_->view->setIconSize(QSize(16, 16));
     QObject::connect(d_->view, &QListView::doubleClicked, [this](const QModelIndex& index) {
         if (!index.isValid() || index.row() >= int(d_->model.rows.size())) return;
         const std::string target = d_->model.rows[std::size_t(index.row())].path;
@@ -162,6 +171,26 @@ DirListBox::DirListBox(Container& parent, std::string name)
 }
 
 DirListBox::~DirListBox() = default;
+
+void DirListBox::setFolderPictures(const Picture& open, const Picture& closed) {
+    // A highlighted folder keeps its own colours, as the classic list draws it.
+    const auto unshaded = [](const Picture& p) {
+        QIcon icon = p.icon();
+        icon.addPixmap(p.pixmap(), QIcon::Selected);
+        return icon;
+    };
+    d_->model.openIcon = unshaded(open);
+    d_->model.closedIcon = unshaded(closed);
+    d_->view->viewport()->update();
+}
+
+void DirListBox::placed() {
+    QListView* v = d_->view;
+    const int frame = 2 * v->frameWidth();
+    const int row = std::max(v->fontMetrics().height(), v->iconSize().height());
+    const int rows = std::max(1, (v->height() - frame) / row);
+    v->resize(v->width(), std::min(v->height(), rows * row + frame));
+}
 
 void DirListBox::setPath(const std::string& path) {
     const std::string full = fs::fullPath(path);

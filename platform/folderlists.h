@@ -17,6 +17,8 @@ class DriveListBox : public Control {
     DriveListBox(Container& parent, std::string name);
     // The chosen drive as its letter in lower case and a colon: "c:".
     std::string Drive() const;
+    // The picture each drive shows beside its name.
+    void setDrivePicture(const Picture& p);
     std::function<void()> Change;
 
   private:
@@ -32,6 +34,12 @@ class DirListBox : public Control {
     // Opens a folder; a bare drive ("d:") opens that drive's current folder. Fails for a folder or
     // drive that cannot be read and then keeps the folder it had.
     void setPath(const std::string& path);
+    // The pictures of the folders on the open folder's path and of the folders below it.
+    void setFolderPictures(const Picture& open, const Picture& closed);
+
+  protected:
+    // Whole rows only, as in a classic list.
+    void placed() override;
 
   private:
     struct Impl;

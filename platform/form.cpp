@@ -132,7 +132,7 @@ void Form::setIcon(const Picture& p) {
     icon_ = p;
     hIcon_ = newHandle();
     icons()[hIcon_] = p;
-    window_->setWindowIcon(QIcon(p.pixmap()));
+    window_->setWindowIcon(p.icon());
 }
 
 void Form::setPicture(const Picture& p) {

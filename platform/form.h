@@ -89,7 +89,12 @@ public:
     };
     [[nodiscard]] PaintingHold holdPainting();
 
-    void setDefaultButton(CommandButton* b) { default_ = b; }
+    // Enter presses it, and it shows the default button's black frame.
+    void setDefaultButton(CommandButton* b) {
+        if (default_) default_->showAsDefault(false);
+        default_ = b;
+        if (b) b->showAsDefault(true);
+    }
     // The focus order; the first enabled control takes the focus when the form shows.
     void setTabOrder(const std::vector<Control*>& order);
 

@@ -124,7 +124,10 @@ public:
             if (icons_.count(key)) return false;
             Icon& icon = icons_[key];
             icon.data = d;
-            icon.pixmap = (d.uFlags & NIF_ICON) ? iconByHandle(d.hIcon).pixmap() : QPixmap();
+            if (d.uFlags & NIF_ICON) {
+                icon.pixmap = iconByHandle(d.hIcon).pixmap();
+                icon.sizes = iconByHandle(d.hIcon).icon();
+            }
             icon.tip = (d.uFlags & NIF_TIP) ? qs(tipText(d)) : QString();
             put(icon, notificationArea());
             watchTimer_.setEnabled(true);
@@ -157,7 +160,8 @@ private:
 
     struct Icon {
         NOTIFYICONDATA data{};
-        QPixmap pixmap;
+        QPixmap pixmap; // the stand-in window's picture
+        QIcon sizes;    // every size the icon has, so the notification area picks its own
         QString tip;
         bool inArea = false;
         QPointer<QSystemTrayIcon> tray;
@@ -180,7 +184,7 @@ private:
     void put(Icon& icon, bool area) {
         icon.inArea = area;
         if (area) {
-            icon.tray = new QSystemTrayIcon(QIcon(icon.pixmap), qApp);
+            icon.tray = new QSystemTrayIcon(icon.sizes, qApp);
             icon.tray->setToolTip(icon.tip);
             const NOTIFYICONDATA d = icon.data;
             // Tied to the watch, so no click reaches a shell that is gone.

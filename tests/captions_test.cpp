@@ -43,13 +43,9 @@ TEST(Captions, LinesBreakAtLineEndsAndWrapOnlyAtBlanks) {
     for (const Case& c : cases)
         EXPECT_EQ(captionlines(c.text, fm, c.width, c.wrap), c.lines) << c.text.toStdString();
 
-    // A word wider than the box is cut where it overflows, and nothing is lost.
+    // A word wider than the box is never parted: it keeps a line of its own, clipped when drawn.
     const QString word(200, QLatin1Char('w'));
-    const QStringList cut = captionlines(word, fm, 50, true);
-    EXPECT_GT(cut.size(), 1);
-    EXPECT_EQ(cut.join(QString()), word);
-    for (const QString& l : cut)
-        EXPECT_LE(fm.horizontalAdvance(l), 50);
+    EXPECT_EQ(captionlines("a " + word + " b", fm, 50, true), (QStringList{"a", word, "b"}));
 }
 
 TEST(Captions, AHugeCaptionIsLaidOutWhole) {

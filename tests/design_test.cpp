@@ -3,6 +3,7 @@
 #include "launcher/form1.h"
 #include "launcher/form2.h"
 #include "platform/application.h"
+#include "platform/formsface.h"
 #include "platform/captions.h"
 #include "tests/wizardfixture.h"
 
@@ -28,6 +29,16 @@ std::vector<QString> words(const QStringList& lines) {
     return out;
 }
 
+// Whether the ink of the lines stays inside a box of the height: top-aligned lines from its top,
+// centred ones centred (they may overflow it by a little leading, never by ink).
+bool inkFits(const QStringList& lines, const QFontMetrics& fm, int height, bool centred) {
+    if (lines.isEmpty()) return true;
+    const int n = int(lines.size()), ls = fm.lineSpacing();
+    const int baseline = (centred ? (height - n * ls) / 2 : 0) + fm.ascent();
+    return baseline + fm.tightBoundingRect(lines.first()).top() >= 0 &&
+           baseline + (n - 1) * ls + fm.tightBoundingRect(lines.last()).bottom() < height;
+}
+
 // The captions of one form that do not fit, each with its form and control.
 std::vector<std::string> clipped(const Form& form) {
     std::vector<std::string> out;
@@ -45,13 +56,20 @@ std::vector<std::string> clipped(const Form& form) {
             const bool check = qobject_cast<QCheckBox*>(w);
             const QRect room = b->style()->subElementRect(
                 check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, b);
-            if (fm.horizontalAdvance(showncaption(b->text()).text) > room.width()) fail(w, b->text());
-        } else if (auto* v = dynamic_cast<CaptionView*>(w)) {
+            // A caption too wide for one line wraps at blanks, its lines centred on their ink.
+            const QString shown = showncaption(b->text()).text;
+            const QStringList lines = captionlines(shown, fm, room.width(), true);
+            bool fits = words(lines) == words({shown});
+            for (const QString& l : lines)
+                fits = fits && fm.horizontalAdvance(l) <= room.width();
+            fits = fits && inkFits(lines, fm, room.height(), true);
+            if (!fits) fail(w, b->text());
+        } else if (auto* v = dynamic_cast<CaptionView*>(w); v && !v->isHidden()) {
             const QStringList lines = v->lines();
             bool fits = words(lines) == words({showncaption(v->caption()).text});
             for (const QString& l : lines)
                 fits = fits && fm.horizontalAdvance(l) <= v->width();
-            fits = fits && (lines.size() - 1) * fm.lineSpacing() + fm.ascent() <= v->height();
+            fits = fits && inkFits(lines, fm, v->height(), v->alignment() & Qt::AlignVCenter);
             if (!fits)
                 fail(v->parentWidget() && qobject_cast<QAbstractButton*>(v->parentWidget())
                          ? v->parentWidget()
@@ -67,7 +85,7 @@ std::vector<std::string> clipped(const Form& form) {
 class Designs : public testsupport::WizardTest {};
 
 TEST_F(Designs, EveryCaptionFitsItsControlInTheFormsFace) {
-    ASSERT_EQ(QFontInfo(QApplication::font()).family().toStdString(), formsFace)
+    ASSERT_EQ(QFontInfo(QApplication::font()).family().toStdString(), formsFace())
         << "tools/deps.sh installs it";
     std::vector<std::string> bad;
     const auto check = [&](const Form& f) {

@@ -2,7 +2,7 @@
 # Installs the Debian packages Orvalin builds and tests with, only those still missing,
 # so that a machine that has them all is left alone and starts quickly.
 set -euo pipefail
-need=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core fonts-liberation fonts-liberation2)
+need=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core fonts-liberation fonts-liberation2 fonts-wine)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

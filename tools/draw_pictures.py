@@ -391,9 +391,22 @@ def write_png(canvas, path):
         f.write(png_bytes(canvas))
 
 
-def write_ico16(canvas, path):
+def write_ico16(canvas, path, *smaller):
     """A 4-bit icon over PALETTE16 with its 1-bit AND mask for the clear pixels,
-    the form every icon loader reads."""
+    the form every icon loader reads; smaller drawings of it follow as images of
+    their own, so a 16-pixel place never shrinks the big one."""
+    images = [ico_image(c) for c in (canvas,) + smaller]
+    directory = struct.pack('<HHH', 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries = b''
+    for c, image in zip((canvas,) + smaller, images):
+        entries += struct.pack('<BBBBHHII', c.w % 256, c.h % 256, 16, 0, 1, 4, len(image), offset)
+        offset += len(image)
+    with open(path, 'wb') as f:
+        f.write(directory + entries + b''.join(images))
+
+
+def ico_image(canvas):
     w, h = canvas.w, canvas.h
     xor = bytearray()
     mask = bytearray()
@@ -412,12 +425,8 @@ def write_ico16(canvas, path):
         xor += row
         mask += bits
     palette = b''.join(bytes((b, g, r, 0)) for r, g, b in PALETTE16)
-    image = (struct.pack('<IiiHHIIiiII', 40, w, h * 2, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0) +
-             palette + bytes(xor) + bytes(mask))
-    directory = struct.pack('<HHH', 0, 1, 1)
-    entry = struct.pack('<BBBBHHII', w % 256, h % 256, 16, 0, 1, 4, len(image), 6 + 16)
-    with open(path, 'wb') as f:
-        f.write(directory + entry + image)
+    return (struct.pack('<IiiHHIIiiII', 40, w, h * 2, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0) +
+            palette + bytes(xor) + bytes(mask))
 
 
 # --------------------------------------------------------------------------
@@ -906,6 +915,86 @@ def draw_folder_icon():
     return c
 
 
+# Small pictures, drawn pixel by pixel: each letter is one of the 16 colours, '.' is clear.
+SMALL_KEY = {'k': BLACK, 'm': MAROON, 'o': OLIVE, 'n': NAVY, 's': SILVER, 'g': GREY, 'r': RED,
+             'l': LIME, 'y': YELLOW, 'w': WHITE}
+
+
+def from_rows(rows):
+    c = Canvas(16, 16, 1)
+    top = (16 - len(rows)) // 2
+    for y, row in enumerate(rows):
+        assert len(row) == 16, row
+        for x, ch in enumerate(row):
+            if ch != '.':
+                c.px(x, top + y, SMALL_KEY[ch])
+    return c
+
+
+def draw_folder_closed():
+    """The folder list's closed yellow folder."""
+    return from_rows(['..kkkkk.........',
+                      '.kwyyyyk........',
+                      'kwyyyyyykkkkkk..',
+                      'kwyyyyyyyyyyyyk.',
+                      'kyyyyyyyyyyyyok.',
+                      'kyyyyyyyyyyyyok.',
+                      'kyyyyyyyyyyyyok.',
+                      'kyyyyyyyyyyyyok.',
+                      'kyyyyyyyyyyyyok.',
+                      'kyyyyyyyyyyyyok.',
+                      'koooooooooooook.',
+                      '.kkkkkkkkkkkkkk.'])
+
+
+def draw_folder_open():
+    """The open folder of the folder list: its front flap tipped forward."""
+    return from_rows(['..kkkkk.........',
+                      '.kwyyyyk........',
+                      'kwyyyyyykkkkkk..',
+                      'kwyyyyyyyyyyyyk.',
+                      'kyykkkkkkkkkkkkk',
+                      'kyykwwwwwwwwwwwk',
+                      'kykwyyyyyyyyyyk.',
+                      'kykwyyyyyyyyyyk.',
+                      'kkwyyyyyyyyyyk..',
+                      'kkwyyyyyyyyyyk..',
+                      'kwyyyyyyyyyyok..',
+                      'kkkkkkkkkkkkk...'])
+
+
+def draw_drive():
+    """A hard disk seen from the front, its light on."""
+    return from_rows(['wwwwwwwwwwwwwwwk',
+                      'wsssssssssssssgk',
+                      'wsgggggggsssssgk',
+                      'wswwwwwwwsssssgk',
+                      'wsssssssssssllgk',
+                      'wsssssssssssssgk',
+                      'wggggggggggggggk',
+                      'kkkkkkkkkkkkkkkk'])
+
+
+def draw_tray_small():
+    """The tray icon at the notification area's own size: the computer in its flames."""
+    return from_rows(['................',
+                      '.r............r.',
+                      '.rr..........rr.',
+                      'ryr.kkkkkkkk.ryr',
+                      'ryrrksnnnnskrryr',
+                      'yyyrksnwnnskryyy',
+                      'yyyrksnnnnskryyy',
+                      'ryyrksssssskryyr',
+                      'rryykkkkkkkkyyrr',
+                      'ryyyyykggkyyyyyr',
+                      'rkkkkkkkkkkkkkkr',
+                      'rkwwwwwwwwwwwwgk',
+                      'rkwsgsgsgsgsgsgk',
+                      'rkgggggggggggggk',
+                      '.kkkkkkkkkkkkkk.',
+                      '................'])
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else OUT_DIR
     os.makedirs(out, exist_ok=True)
@@ -920,9 +1009,13 @@ def main():
     write_bmp24(draw_default(), keep('default.bmp'))
     write_bmp24(draw_about_band(), keep('aboutband.bmp'))
     write_bmp24(draw_wizard_strip(), keep('wizardstrip.bmp'))
-    for name, pic in (('orvalin', draw_app_icon()), ('tray', draw_app_icon(tray=True)),
-                      ('folder', draw_folder_icon())):
-        write_ico16(pic, keep(name + '.ico'))
+    for name, pic, small in (('orvalin', draw_app_icon(), ()),
+                             ('tray', draw_app_icon(tray=True), (draw_tray_small(),)),
+                             ('folder', draw_folder_icon(), ())):
+        write_ico16(pic, keep(name + '.ico'), *small)
+        write_png(pic, keep(name + '.png'))
+    for name, pic in (('folderclosed', draw_folder_closed()), ('folderopen', draw_folder_open()),
+                      ('drive', draw_drive())):
         write_png(pic, keep(name + '.png'))
     for path in written:
         print('%-40s %7d bytes' % (os.path.relpath(path, ROOT), os.path.getsize(path)))

@@ -1,0 +1,45 @@
+#include "platform/formsface.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <map>
+
+namespace platform {
+namespace {
+
+std::string& current() {
+    static std::string family = fallbackFace;
+    return family;
+}
+
+// Each file is added to the font database once, however often it is asked for.
+QString familyIn(const std::string& file) {
+    static std::map<std::string, QString> loaded;
+    const auto it = loaded.find(file);
+    if (it != loaded.end()) return it->second;
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file));
+    const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    return loaded[file] = families.isEmpty() ? QString() : families.first();
+}
+
+} // namespace
+
+void useFormsFace(const std::string& fontFile) {
+    const QString family = familyIn(fontFile);
+    current() = family.isEmpty() ? std::string(fallbackFace) : family.toStdString();
+    QApplication::setFont(formsFont({}, formsPoints, false));
+}
+
+std::string formsFace() { return current(); }
+
+QFont formsFont(const std::string& family, double points, bool bold) {
+    QFont font(QString::fromStdString(family.empty() ? current() : family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // Windows 9x drew text with whole pixels only.
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+} // namespace platform
