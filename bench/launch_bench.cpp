@@ -78,7 +78,7 @@ void BM_LaunchButton(benchmark::State& state) {
         waitforready();
         state.SetIterationTime(std::chrono::duration<double>(clk::now() - start).count());
     }
-    form1unload();
+    form1.unload();
 }
 
 void fillcartridges() {
@@ -117,7 +117,7 @@ void BM_LaunchBehindAFullCartridgeFolder(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(clk::now() - start).count());
     }
     state.SetLabel(f.Text3.Text().substr(0, 40));
-    form1unload();
+    form1.unload();
 }
 
 // The split alone of the lines above, with and without the words, the folder unchanged.

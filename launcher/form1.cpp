@@ -5,9 +5,9 @@
 
 using namespace platform;
 
-namespace {
-FormSlot<Form1> slot;
+FormSlot<Form1> form1;
 
+namespace {
 const Form::Design design{.caption = "Orvalin",
                           .border = Form::Border::FixedSingle,
                           .innerWidth = 8520,
@@ -22,12 +22,6 @@ void button(CommandButton& b, const char* caption, double left, double top, bool
 }
 
 } // namespace
-
-Form1& form1() { return slot(); }
-bool form1loaded() { return slot.loaded(); }
-void form1unload() {
-    if (Form1* f = slot.peek()) f->Unload();
-}
 
 Form1::Form1()
     : Form("Form1", design), Picture1(*this, "Picture1"), Image1(Picture1, "Image1"), Image2(Picture1, "Image2"),

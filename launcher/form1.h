@@ -95,11 +95,8 @@ public:
     void heightfit();
 };
 
-// The main window, loaded on first use.
-Form1& form1();
-bool form1loaded();
-// Drops the main window (tests start each case from a fresh one).
-void form1unload();
+// The main window, loaded on first touch: form1() loads it, form1.peek() looks without loading.
+extern platform::FormSlot<Form1> form1;
 
 // The title a .qlp file name gives the window: the name less ".qlp", its first character and
 // each one after "-" or a blank in upper case.

@@ -9,22 +9,15 @@
 
 using namespace platform;
 
-namespace {
-FormSlot<Form2> slot;
+FormSlot<Form2> form2;
 
+namespace {
 const Form::Design design{.caption = "Orvalin Folder Selector",
                           .border = Form::Border::FixedToolWindow,
                           .innerWidth = 3195,
                           .innerHeight = 4260,
                           .showInTaskbar = false};
 } // namespace
-
-Form2& form2() {
-    return slot();
-}
-bool form2loaded() {
-    return slot.loaded();
-}
 
 Form2::Form2()
     : Form("Form2", design), Drive1(*this, "Drive1"), Dir1(*this, "Dir1"), Command1(*this, "Command1"),

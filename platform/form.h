@@ -152,6 +152,10 @@ public:
     }
     bool loaded() const { return form_ != nullptr; }
     T* peek() const { return form_; }
+    // Unloads the form when it is loaded; touches nothing when it isn't.
+    void unload() {
+        if (form_) form_->Unload();
+    }
 
 private:
     T* form_ = nullptr;

@@ -99,7 +99,7 @@ TEST_F(Commands, EditOpensTheLoadedFileInTheConfigFolder) {
         f.Command5.click();
         EXPECT_EQ(edited, (std::vector<std::string>{c.opened})) << c.configfolder;
         EXPECT_TRUE(messages.empty()) << c.configfolder;
-        form1unload();
+        form1.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -236,7 +236,7 @@ TEST_F(Commands, ShrinkHidesTheWindowAndKeepsItsState) {
     Form1& f = pick(form1(), "emu");
     f.Show();
     f.Command8.click();
-    EXPECT_TRUE(form1loaded());
+    EXPECT_TRUE(form1.loaded());
     EXPECT_FALSE(f.Visible());
     EXPECT_EQ(f.Text3.Text(), "C:\\emu.exe ");
     EXPECT_EQ(f.configfile, "emu.qlp");

@@ -135,7 +135,7 @@ TEST_F(Look, TheAboutBoxEngravesItsTitleInTheSystemColours) {
     QImage box;
     QRect title;
     QTimer::singleShot(0, [&] {
-        if (!aboutboxloaded()) return;
+        if (!aboutbox.loaded()) return;
         AboutBox& a = aboutbox();
         box = grab(a.client());
         title = a.Label2_0.widget()->geometry().united(a.Label2_1.widget()->geometry());

@@ -234,8 +234,8 @@ TEST_F(Tray, TheSubmenuHoldsTheProgramListOrItsPlaceholder) {
         EXPECT_EQ(seen.items, (std::vector<std::string>{"&Launch (No Command)", "-", "Select &Program",
                                                         "&Orvalin...", "&Help...", "-", "&Close Orvalin"}));
         EXPECT_EQ(seen.programs, c.programs) << c.folder;
-        if (Form4* left = form4.peek()) left->Unload();
-        form1unload();
+        form4.unload();
+        form1.unload();
         flush();
     }
 }
