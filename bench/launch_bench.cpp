@@ -74,7 +74,7 @@ void BM_LaunchButton(benchmark::State& state) {
     f.Check1(1).setValue(1);
     for (auto _ : state) {
         const auto start = clk::now();
-        f.Command1.click();
+        f.Command1.press();
         waitforready();
         state.SetIterationTime(std::chrono::duration<double>(clk::now() - start).count());
     }
@@ -112,7 +112,7 @@ void BM_LaunchBehindAFullCartridgeFolder(benchmark::State& state) {
     f.fillincommandline();
     for (auto _ : state) {
         const auto start = clk::now();
-        f.Command1.click();
+        f.Command1.press();
         waitforready();
         state.SetIterationTime(std::chrono::duration<double>(clk::now() - start).count());
     }

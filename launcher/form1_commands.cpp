@@ -36,7 +36,7 @@ void Form1::Command2_Click() { process::endProcess(); }
 
 void Form1::Command4_Click() { aboutbox().Show(Modal); }
 
-void Form1::Command5_Click() { openineditor(fs::withClosingBackslash(File2.Path()) + configfile); }
+void Form1::Command5_Click() { runnotepad(fs::withClosingBackslash(File2.Path()) + configfile); }
 
 void Form1::Command6_Click() {
     // A file that can't be deleted leaves the list and the button as they were, so nothing
@@ -51,4 +51,4 @@ void Form1::Command8_Click() {
     form4();
 }
 
-void Form1::Command9_Click() { showhelpfile(); }
+void Form1::Command9_Click() { runwinhelp(); }

@@ -32,7 +32,7 @@ void Form1::Load() {
         Command3_Click();
         setWindowState(Minimized);
     } else if (c.starts_with("-edit ")) {
-        openineditor(cmd.substr(6));
+        runnotepad(cmd.substr(6));
         setWindowState(Minimized);
         process::endProcess();
     } else if (!cmd.empty()) {

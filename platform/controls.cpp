@@ -165,7 +165,7 @@ CommandButton::CommandButton(Container& parent, std::string name) : Control(pare
     layout->addWidget(text);
     shortcut_ = new QShortcut(b);
     shortcut_->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut_, &QShortcut::activated, [this] { click(); });
+    QObject::connect(shortcut_, &QShortcut::activated, [this] { press(); });
     QObject::connect(b, &QPushButton::clicked, [this] {
         if (Click) Click();
     });
@@ -178,7 +178,7 @@ void CommandButton::setCaption(const std::string& c) {
     shortcut_->setKey(QKeySequence::mnemonic(q));
 }
 void CommandButton::showAsDefault(bool d) { static_cast<QPushButton*>(widget())->setDefault(d); }
-void CommandButton::click() {
+void CommandButton::press() {
     if (Enabled() && Visible()) static_cast<QPushButton*>(widget())->click();
 }
 

@@ -100,7 +100,7 @@ public:
     CommandButton(Container& parent, std::string name);
     std::string Caption() const;
     void setCaption(const std::string& c);
-    void click(); // presses it from code or by the default-button key
+    void press(); // presses it from code or by the default-button key, which raises Click
     void showAsDefault(bool d); // the black frame of the form's default button
     std::function<void()> Click;
 

@@ -218,7 +218,7 @@ void Form::enterPressed() {
         b->click();
         return;
     }
-    if (default_) default_->click();
+    if (default_) default_->press();
 }
 
 bool Form::Visible() const { return window_->isVisible(); }

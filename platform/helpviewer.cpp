@@ -32,7 +32,7 @@ std::string shippedFile(const std::string& name) {
     return {};
 }
 
-bool showHelp(const std::string& file) {
+bool showHelpWindow(const std::string& file) {
     const QString path = QString::fromStdString(file);
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) return false;

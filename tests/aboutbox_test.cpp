@@ -23,7 +23,7 @@ protected:
             if (aboutbox.loaded()) inside(aboutbox());
             aboutbox.unload();
         });
-        form1().Command4.click();
+        form1().Command4.press();
         EXPECT_TRUE(ran);
         EXPECT_FALSE(aboutbox.loaded());
     }

@@ -141,7 +141,7 @@ TEST_F(Look, TheAboutBoxEngravesItsTitleInTheSystemColours) {
         title = a.Label2_0.widget()->geometry().united(a.Label2_1.widget()->geometry());
         a.Unload();
     });
-    form1().Command4.click();
+    form1().Command4.press();
     ASSERT_FALSE(box.isNull());
     EXPECT_EQ(box.pixel(box.width() - 2, box.height() / 2) & 0xFFFFFF, 0xC0C0C0u);
     const QSet<QRgb> strokes = coloursIn(box, title);

@@ -86,7 +86,7 @@ class EditStartup : public Startup {
         if (const char* p = std::getenv("PATH")) path = p;
         ::setenv("PATH", host("bin").c_str(), 1);
         std::filesystem::create_directories(host("bin"));
-        registerEditorStandIn();
+        registerNotepadStandIn();
         process::setEndHandler([] { throw Ended{}; });
     }
     void TearDown() override {
