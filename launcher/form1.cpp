@@ -63,7 +63,7 @@ Form1::Form1()
 
     Check2.setCaption("Put Switches in &Middle of Command Line");
     Check2.Move(4740, 1380, 3375, 285);
-    Check2.setValue(1);
+    Check2.setValue(CheckBox::Ticked);
     Label3_1.design("Command Line:", 4740, 1740, 1155, 225);
     Text3.Move(4740, 1950, 3675, 285);
     Text3.setLocked(true);

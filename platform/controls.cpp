@@ -245,16 +245,16 @@ CheckBox::CheckBox(Container& parent, std::string name) : Control(parent, std::m
 }
 std::string CheckBox::Caption() const { return static_cast<QCheckBox*>(widget())->text().toStdString(); }
 void CheckBox::setCaption(const std::string& c) { static_cast<QCheckBox*>(widget())->setText(QString::fromStdString(c)); }
-int CheckBox::Value() const { return static_cast<QCheckBox*>(widget())->isChecked() ? 1 : 0; }
+int CheckBox::Value() const { return static_cast<QCheckBox*>(widget())->isChecked() ? Ticked : Unticked; }
 void CheckBox::setValue(int v) {
-    if (v != 0 && v != 1) throw Failure("invalid property value");
-    static_cast<QCheckBox*>(widget())->setChecked(v == 1);
+    if (v != Unticked && v != Ticked) throw Failure("invalid property value");
+    static_cast<QCheckBox*>(widget())->setChecked(v == Ticked);
 }
 void CheckBox::copyFrom(const CheckBox& o) {
     copyBase(o);
     setCaption(o.Caption());
     const QSignalBlocker quiet(widget());
-    static_cast<QCheckBox*>(widget())->setChecked(o.Value() == 1);
+    static_cast<QCheckBox*>(widget())->setChecked(o.Value() == Ticked);
 }
 
 // ---------------------------------------------------------------- OptionButton

@@ -112,6 +112,8 @@ private:
 class CheckBox : public Control {
 public:
     CheckBox(Container& parent, std::string name);
+    // A check box's value: ticked or not; any other value is refused.
+    enum Tick { Unticked = 0, Ticked = 1 };
     std::string Caption() const;
     void setCaption(const std::string& c);
     int Value() const;
