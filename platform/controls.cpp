@@ -145,8 +145,7 @@ void Control::copyBase(const Control& from) {
 // ---------------------------------------------------------------- CommandButton
 
 namespace {
-// Buttons wrap a long caption onto a second line, as the classic buttons did; a plain
-// QPushButton never wraps, so the caption is drawn by a view inside it.
+// Buttons wrap a long caption onto a second line; a plain QPushButton never wraps, so the caption is drawn by a view inside it.
 CaptionView* captionOf(QWidget* button) {
     return button->findChild<CaptionView*>(QStringLiteral("caption"));
 }
@@ -185,8 +184,8 @@ void CommandButton::press() {
 // ---------------------------------------------------------------- Toggle
 
 namespace {
-// A check box or option button whose caption is too wide for its line wraps it at blanks, as a
-// classic one does, the lines centred beside the indicator; a caption that fits is drawn as the
+// A check box or option button whose caption is too wide for its line wraps it at blanks, the
+// lines centred beside the indicator; a caption that fits is drawn as the
 // style draws it.
 template <class Base> class Toggle : public Base {
 public:
@@ -337,7 +336,7 @@ std::vector<std::string> Label::shownLines() const {
 // ---------------------------------------------------------------- TextBox
 
 namespace {
-// A single-line box holds one line, as a classic one does: text pasted or dropped into it ends at
+// A single-line box holds one line: text pasted or dropped into it ends at
 // its first line break and the rest of what was there stays, so a pasted "a" CR LF "check /x"
 // can never reach a file as a line of its own.
 class OneLine : public QValidator {
@@ -413,7 +412,7 @@ public:
 };
 } // namespace
 
-// Rows as tall as the face's line, as a classic list draws them.
+// Rows as tall as the face's line, with no spacing between them.
 namespace {
 class RowDelegate : public QStyledItemDelegate {
 public:
@@ -425,7 +424,7 @@ public:
 } // namespace
 
 // A single-selection list keeps its selection: Ctrl+click or a click below the items doesn't
-// clear it, as a classic list box never did.
+// clear it; only choosing another item moves it.
 class ItemView : public QListView {
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override {
@@ -589,7 +588,7 @@ void FileListBox::setPath(const std::string& dosPath) {
     const std::string full = fs::fullPath(dosPath);
     setItems(fs::listFiles(full, pattern_));
     stale_ = false;
-    // Keep the path as it was given, as the classic list did, less a closing "\" below a root.
+    // Keeps the path as given, less a closing "\" below a root.
     path_ = dosPath;
     if (path_.size() > 3 && (path_.back() == '\\' || path_.back() == '/')) path_.pop_back();
     if (!fs::isAbsoluteDosPath(path_)) path_ = full;

@@ -13,7 +13,7 @@ std::vector<std::string> desktopEditors(bool forAFile = true);
 // false when none could start.
 bool openInDesktopEditor(const std::string& hostPath);
 // Makes "notepad.exe" open the desktop's text editor where no such program exists. The rest of
-// the line names one file as Windows programs read their command line: a quoted name with
+// the line names one file: a quoted name with
 // blanks loses its quotes, an unquoted one is taken whole, and an empty rest opens no file.
 void registerNotepadStandIn();
 

@@ -166,7 +166,7 @@ DirListBox::DirListBox(Container& parent, std::string name)
 DirListBox::~DirListBox() = default;
 
 void DirListBox::setFolderPictures(const Picture& open, const Picture& closed) {
-    // A highlighted folder keeps its own colours, as the classic list draws it.
+    // A highlighted folder's picture keeps its own colours; only the row behind it is highlighted.
     const auto unshaded = [](const Picture& p) {
         QIcon icon = p.icon();
         icon.addPixmap(p.pixmap(), QIcon::Selected);

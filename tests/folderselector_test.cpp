@@ -150,7 +150,7 @@ TEST_F(FolderSelector, OpensCentredOnTheCurrentDriveAndDirectory) {
         EXPECT_EQ(static_cast<QComboBox*>(dlg.Drive1.widget())->count(), 3);
         EXPECT_EQ(dlg.Dir1.Path(), "C:\\games");
         // The path's folders from the root down, then the open folder's subfolders: dot folders
-        // too, as Windows hides none, but none whose name Windows can't hold.
+        // too, since a leading dot hides nothing, but none whose name Windows can't hold.
         EXPECT_EQ(rowsOf(dlg.Dir1), (std::vector<std::string>{"C:\\", "games", ".hidden", "sub"}));
         press(dlg.Command2);
     });
