@@ -145,7 +145,8 @@ void Control::copyBase(const Control& from) {
 // ---------------------------------------------------------------- CommandButton
 
 namespace {
-// Buttons wrap a long caption onto a second line; a plain QPushButton never wraps, so the caption is drawn by a view inside it.
+// Buttons wrap a long caption onto a second line; a plain QPushButton never wraps, so the
+// caption is drawn by a view inside it.
 CaptionView* captionOf(QWidget* button) {
     return button->findChild<CaptionView*>(QStringLiteral("caption"));
 }

@@ -33,7 +33,8 @@ QString place(const std::source_location& where) {
 void skippedFailure(std::string_view what, const std::source_location& where) noexcept {
     try {
         if (!failures().isInfoEnabled()) return;
-        loggerAt(where).info(failures).noquote() << "skipped a step at" << place(where) << "-" << QUtf8StringView(what).toString();
+        loggerAt(where).info(failures).noquote()
+            << "skipped a step at" << place(where) << "-" << QUtf8StringView(what).toString();
     } catch (...) {
         // Logging is a help to the maintainer; it never stops the program going on.
     }
@@ -43,7 +44,8 @@ void skippedFault(std::string_view what, const std::source_location& where) noex
     try {
         if (failures().isWarningEnabled())
             loggerAt(where).warning(failures).noquote()
-                << "skipped a step at" << place(where) << "on an unexpected exception:" << QUtf8StringView(what).toString();
+                << "skipped a step at" << place(where)
+                << "on an unexpected exception:" << QUtf8StringView(what).toString();
     } catch (...) {
     }
     if (const FaultHook hook = faultHook.load()) hook(what, where);

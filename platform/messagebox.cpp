@@ -29,14 +29,16 @@ void messageBox(const std::string& text, const std::string& title) {
         presenter()(text, title);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok);
     prepare(box);
     box.exec();
 }
 
 bool askYesNo(const std::string& text, const std::string& title) {
     if (questioner()) return questioner()(text, title);
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text), QMessageBox::NoButton);
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton);
     prepare(box);
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);

@@ -198,8 +198,8 @@ private:
             icon.tray->show();
         } else {
             const Form* owner = formByHandle(icon.data.hWnd);
-            icon.standIn =
-                new StandInWindow(icon.data, icon.pixmap, icon.tip, owner ? QString::fromStdString(owner->Caption()) : QString());
+            icon.standIn = new StandInWindow(icon.data, icon.pixmap, icon.tip,
+                                             owner ? QString::fromStdString(owner->Caption()) : QString());
             icon.standIn->show();
         }
     }

@@ -37,7 +37,8 @@ Contents read(std::string_view path) {
 }
 
 std::string normalisecartridgepath(std::string_view location) {
-    return platform::fs::withClosingBackslash(location == variablekeyword ? std::string() : std::string(location));
+    return platform::fs::withClosingBackslash(location == variablekeyword ? std::string()
+                                                                          : std::string(location));
 }
 
 Kind kindof(std::string_view line) {
