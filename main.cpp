@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     platform::Application app(argc, argv);
     resources::init();
     platform::process::setArguments(argc, argv);
-    registerstandins();
+    registerwinhelpstandin();
     Form1& main = form1();
     if (main.Loaded() && !main.HiddenByCode()) main.Show();
     return app.exec();

@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     platform::fs::setDriveMap({{'C', folder.string()}});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    form1unload();
+    form1.unload();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::filesystem::remove_all(folder);
     return 0;

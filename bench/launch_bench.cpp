@@ -74,11 +74,11 @@ void BM_LaunchButton(benchmark::State& state) {
     f.Check1(1).setValue(1);
     for (auto _ : state) {
         const auto start = clk::now();
-        f.Command1.click();
+        f.Command1.press();
         waitforready();
         state.SetIterationTime(std::chrono::duration<double>(clk::now() - start).count());
     }
-    form1unload();
+    form1.unload();
 }
 
 void fillcartridges() {
@@ -112,12 +112,12 @@ void BM_LaunchBehindAFullCartridgeFolder(benchmark::State& state) {
     f.fillincommandline();
     for (auto _ : state) {
         const auto start = clk::now();
-        f.Command1.click();
+        f.Command1.press();
         waitforready();
         state.SetIterationTime(std::chrono::duration<double>(clk::now() - start).count());
     }
     state.SetLabel(f.Text3.Text().substr(0, 40));
-    form1unload();
+    form1.unload();
 }
 
 // The split alone of the lines above, with and without the words, the folder unchanged.

@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
     if (::chdir(workdir().c_str()) != 0) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    form1unload();
+    form1.unload();
     fsys::current_path("/");
     fsys::remove_all(workdir());
     return 0;

@@ -6,9 +6,9 @@
 
 using namespace platform;
 
-namespace {
-FormSlot<AboutBox> slot;
+FormSlot<AboutBox> aboutbox;
 
+namespace {
 const Form::Design design{.caption = "About",
                           .border = Form::Border::FixedDialog,
                           .innerWidth = 4260,
@@ -34,9 +34,6 @@ void creditlabel(Label& l, const char* caption, double top) {
     l.Move(960, top, 3135, 405);
 }
 } // namespace
-
-AboutBox& aboutbox() { return slot(); }
-bool aboutboxloaded() { return slot.loaded(); }
 
 AboutBox::AboutBox()
     : Form("AboutBox", design), Image1(*this, "Image1"), Label2_0(*this, "Label2_0"),

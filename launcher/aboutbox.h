@@ -24,6 +24,5 @@ public:
     void Command1_Click();
 };
 
-// The about box, loaded on first use.
-AboutBox& aboutbox();
-bool aboutboxloaded();
+// The about box, loaded on first touch: aboutbox() loads it, aboutbox.loaded() tells without loading.
+extern platform::FormSlot<AboutBox> aboutbox;

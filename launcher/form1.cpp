@@ -5,9 +5,9 @@
 
 using namespace platform;
 
-namespace {
-FormSlot<Form1> slot;
+FormSlot<Form1> form1;
 
+namespace {
 const Form::Design design{.caption = "Orvalin",
                           .border = Form::Border::FixedSingle,
                           .innerWidth = 8520,
@@ -22,12 +22,6 @@ void button(CommandButton& b, const char* caption, double left, double top, bool
 }
 
 } // namespace
-
-Form1& form1() { return slot(); }
-bool form1loaded() { return slot.loaded(); }
-void form1unload() {
-    if (Form1* f = slot.peek()) f->Unload();
-}
 
 Form1::Form1()
     : Form("Form1", design), Picture1(*this, "Picture1"), Image1(Picture1, "Image1"), Image2(Picture1, "Image2"),
@@ -69,7 +63,7 @@ Form1::Form1()
 
     Check2.setCaption("Put Switches in &Middle of Command Line");
     Check2.Move(4740, 1380, 3375, 285);
-    Check2.setValue(1);
+    Check2.setValue(CheckBox::Ticked);
     Label3_1.design("Command Line:", 4740, 1740, 1155, 225);
     Text3.Move(4740, 1950, 3675, 285);
     Text3.setLocked(true);

@@ -9,12 +9,12 @@
 //   form1_commands.cpp   Resize and the other command buttons
 //   form1_cartridge.cpp  the cartridge pick and the two folder selector openers
 //   form1_addprogram.cpp "Add &Program...", which opens the wizard
+#include "launcher/qlpfile/qlpfile.h"
 #include "platform/controlarray.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 
-#include <array>
 #include <string>
 
 class Form1 : public platform::Form {
@@ -48,8 +48,8 @@ public:
     std::string configfile;
     std::string programlocation;
     std::string cartridgepattern;
-    std::array<std::string, 501> switches;
-    std::array<std::string, 501> captions;
+    qlp::EntryTexts switches;
+    qlp::EntryTexts captions;
     int entrycount = 0;
 
     // ---- the option panel ----
@@ -57,7 +57,7 @@ public:
     int firstinframe = 0;
     // Each control's own switch, used when the entries are not in the wizard's order and the
     // controls cannot be paired with the switches by position (form1_compose.cpp).
-    std::array<std::string, 501> checkswitch, optionswitch, textswitch;
+    qlp::EntryTexts checkswitch, optionswitch, textswitch;
     bool byposition = true;
 
     // ---- public procedures ----
@@ -95,11 +95,8 @@ public:
     void heightfit();
 };
 
-// The main window, loaded on first use.
-Form1& form1();
-bool form1loaded();
-// Drops the main window (tests start each case from a fresh one).
-void form1unload();
+// The main window, loaded on first touch: form1() loads it, form1.peek() looks without loading.
+extern platform::FormSlot<Form1> form1;
 
 // The title a .qlp file name gives the window: the name less ".qlp", its first character and
 // each one after "-" or a blank in upper case.

@@ -16,13 +16,6 @@ namespace {
 // What the window's height holds besides the two lists: the space above them, the title bar and
 // the borders.
 constexpr double listmargin = 3000;
-
-// The config folder with its closing "\", which a root folder such as "C:\" has already.
-std::string configfolderpath(const Form1& f) {
-    std::string path = f.File2.Path();
-    if (path.empty() || path.back() != '\\') path += '\\';
-    return path;
-}
 } // namespace
 
 void Form1::Resize() {
@@ -43,12 +36,12 @@ void Form1::Command2_Click() { process::endProcess(); }
 
 void Form1::Command4_Click() { aboutbox().Show(Modal); }
 
-void Form1::Command5_Click() { openineditor(configfolderpath(*this) + configfile); }
+void Form1::Command5_Click() { runnotepad(fs::withClosingBackslash(File2.Path()) + configfile); }
 
 void Form1::Command6_Click() {
     // A file that can't be deleted leaves the list and the button as they were, so nothing
     // claims a deletion that didn't happen.
-    if (!attempt([&] { fs::kill(configfolderpath(*this) + configfile); })) return;
+    if (!attempt([&] { fs::kill(fs::withClosingBackslash(File2.Path()) + configfile); })) return;
     attempt([&] { refreshlistbox(); });
     Command6.setEnabled(false);
 }
@@ -58,4 +51,4 @@ void Form1::Command8_Click() {
     form4();
 }
 
-void Form1::Command9_Click() { showhelpfile(); }
+void Form1::Command9_Click() { runwinhelp(); }

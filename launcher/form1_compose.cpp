@@ -13,7 +13,7 @@ using namespace platform;
 namespace {
 // Takes the frame entries out of positions 1 .. total, closing up behind them and leaving the
 // freed places at the end empty; later positions stay as they are.
-void removeframeentries(std::array<std::string, 501>& switches, int total) {
+void removeframeentries(qlp::EntryTexts& switches, int total) {
     std::size_t kept = 1;
     for (std::size_t k = 1; k <= std::size_t(total); ++k) {
         if (switches[k] == qlp::frameboxline) continue;
@@ -45,7 +45,7 @@ void Form1::fillincommandline() {
     auto switchpart = [&] {
         for (int i = 1; i <= checkcount; ++i)
             attempt([&] {
-                if (Check1(i).Value() == 1) line += " " + checksw(i);
+                if (Check1(i).Value() == CheckBox::Ticked) line += " " + checksw(i);
             });
         for (int i = 1; i <= optioncount; ++i)
             attempt([&] {
@@ -63,7 +63,7 @@ void Form1::fillincommandline() {
             line += " " + cartridgepath + cartridge;
         });
     };
-    if (Check2.Value() == 1) {
+    if (Check2.Value() == CheckBox::Ticked) {
         switchpart();
         cartridgepart();
     } else {

@@ -27,8 +27,8 @@ void Form1::loadconfig() {
     // yield would cost more than building it: the window paints once, when the load is done.
     const auto held = holdPainting();
     Screen::setMousePointer(Screen::Hourglass);
-    // The first steps come before failures are skipped in the classic order, but a failure
-    // there must not end the process or leave the hourglass, so they are guarded as well.
+    // A failed step is skipped, these first ones as well: none may end the process or leave the
+    // hourglass showing.
     attempt([&] { Command7.setVisible(false); });
     attempt([&] { File1.setPath("C:\\"); });
 

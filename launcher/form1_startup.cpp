@@ -8,6 +8,11 @@
 
 using namespace platform;
 
+namespace {
+// The command line that opens a file in the text editor: this, then the file.
+constexpr std::string_view editoption = "-edit ";
+} // namespace
+
 void Form1::fillprogramlist() {
     // One sorted pass: a config folder may hold thousands of programs.
     std::vector<std::string> names;
@@ -31,8 +36,8 @@ void Form1::Load() {
     } else if (c.starts_with("-add ")) {
         Command3_Click();
         setWindowState(Minimized);
-    } else if (c.starts_with("-edit ")) {
-        openineditor(cmd.substr(6));
+    } else if (c.starts_with(editoption)) {
+        runnotepad(cmd.substr(editoption.size()));
         setWindowState(Minimized);
         process::endProcess();
     } else if (!cmd.empty()) {

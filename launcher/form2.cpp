@@ -9,27 +9,15 @@
 
 using namespace platform;
 
-namespace {
-FormSlot<Form2> slot;
+FormSlot<Form2> form2;
 
+namespace {
 const Form::Design design{.caption = "Orvalin Folder Selector",
                           .border = Form::Border::FixedToolWindow,
                           .innerWidth = 3195,
                           .innerHeight = 4260,
                           .showInTaskbar = false};
-
-std::string withbackslash(std::string folder) {
-    if (!folder.empty() && folder.back() != '\\') folder += '\\';
-    return folder;
-}
 } // namespace
-
-Form2& form2() {
-    return slot();
-}
-bool form2loaded() {
-    return slot.loaded();
-}
 
 Form2::Form2()
     : Form("Form2", design), Drive1(*this, "Drive1"), Dir1(*this, "Dir1"), Command1(*this, "Command1"),
@@ -62,7 +50,7 @@ void Form2::Drive1_Change() {
 }
 
 void Form2::Command1_Click() {
-    const std::string folder = withbackslash(Dir1.Path());
+    const std::string folder = fs::withClosingBackslash(Dir1.Path());
     const bool applied =
         Caption() == configselectorcaption ? chooseconfigfolder(folder) : choosecartridgefolder(folder);
     // A folder that has gone since it was opened is not taken: the user picks another or cancels.
@@ -85,7 +73,7 @@ bool Form2::chooseconfigfolder(const std::string& folder) {
     Form1& main = form1();
     const std::string listedbefore = main.File2.Path();
     if (!attempt([&] { main.File2.setPath(folder); })) return false;
-    const std::string listed = withbackslash(main.File2.Path());
+    const std::string listed = fs::withClosingBackslash(main.File2.Path());
     const char drivebefore = fs::curDrive();
     const std::string dirbefore = fs::curDir(drivebefore);
     const bool current = attempt([&] {

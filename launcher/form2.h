@@ -33,6 +33,5 @@ class Form2 : public platform::Form {
     bool choosecartridgefolder(const std::string& folder);
 };
 
-// The folder selector, loaded on first touch.
-Form2& form2();
-bool form2loaded();
+// The folder selector, loaded on first touch: form2() loads it, form2.loaded() tells without loading.
+extern platform::FormSlot<Form2> form2;

@@ -31,14 +31,14 @@ std::string helpfilefor(const std::string& tail) {
     return ":/help/" + name;
 }
 
-void registerstandins() {
+void registerwinhelpstandin() {
     process::setStandIn("winhelp", [](const std::string& tail) {
         const std::string file = helpfilefor(tail);
-        return !file.empty() && showHelp(file);
+        return !file.empty() && showHelpWindow(file);
     });
 }
 
-void openineditor(const std::string& file) {
+void runnotepad(const std::string& file) {
     if (attempt([&] { process::shellSystem("notepad.exe " + file, process::NormalFocus); })) return;
     std::string tried = "notepad.exe";
     for (const auto& editor : desktopEditors(!file.empty()))
@@ -48,7 +48,7 @@ void openineditor(const std::string& file) {
                messagetitle);
 }
 
-void showhelpfile() {
+void runwinhelp() {
     if (attempt([] { process::shellSystem("WinHelp Orvalin.hlp", process::MaximizedFocus); })) return;
     messageBox("The help could not be shown.\n\nNo help viewer (WinHelp) could be started, and Orvalin's own "
                "help file, Orvalin.html, could not be read.",

@@ -7,7 +7,7 @@
 #include <string>
 
 // "WinHelp": shows Orvalin's own help, the HTML file shipped under the help file's name.
-void registerstandins();
+void registerwinhelpstandin();
 
 // The HTML file that stands for a help file named on a WinHelp command line ("Orvalin.hlp"):
 // the shipped copy when there is one, else the embedded one. Empty for an empty name.
@@ -15,10 +15,10 @@ std::string helpfilefor(const std::string& tail);
 
 // Runs "notepad.exe " followed by the file, in a normal window with the focus; where no text
 // editor starts, a message says so and names the editors looked for.
-void openineditor(const std::string& file);
+void runnotepad(const std::string& file);
 
 // Runs "WinHelp Orvalin.hlp", maximised with the focus; where no help shows, a message says so.
-void showhelpfile();
+void runwinhelp();
 
 // Starts a command line the user launched, in a normal window with the focus. What kept its
 // program from starting comes back, to be told with tellnotstarted once the launch is done.

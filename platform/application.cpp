@@ -35,7 +35,7 @@ Application::Application(int& argc, char** argv) {
     keepLargeBlocks();
     useClassicLook(!ownStyle);
     fs::useEnvironmentDriveMap();
-    registerEditorStandIn();
+    registerNotepadStandIn();
 }
 
 Application::~Application() = default;

@@ -28,9 +28,9 @@ bool isBreak(QChar c) {
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
-// Greedy filling, parting only at blanks, as a classic control fills its lines; a single word
-// wider than the box keeps a line to itself and what passes the edge is clipped. Only pieces that may fit are measured, so a caption
-// of any length is laid out in time proportional to its length.
+// Greedy filling, parting only at blanks; a single word wider than the box keeps a line to
+// itself and what passes the edge is clipped. Only pieces that may fit are measured, so a
+// caption of any length is laid out in time proportional to its length.
 void wrapParagraph(const QString& para, const QFontMetrics& fm, int width, QStringList& out) {
     const qsizetype n = para.size();
     // A piece with more characters than the box has pixels is taken as too wide unmeasured.

@@ -1,5 +1,5 @@
 #pragma once
-// How the classic controls draw their captions: "&" marks the access key and is not shown
+// How the controls draw their captions: "&" marks the access key and is not shown
 // ("&&" shows one "&"), a CR or LF starts a new line, and a caption too wide for its control
 // wraps at its blanks only, so a path such as c:\dos\game.exe stays whole on its line.
 #include <QGroupBox>
@@ -23,7 +23,7 @@ ShownCaption showncaption(const QString& caption);
 // breaks part it.
 QStringList captionlines(const QString& shown, const QFontMetrics& fm, int width, bool wrap);
 
-// A caption drawn as a classic label or button face draws it. Its access key moves the focus
+// The caption of a label or a button face, drawn by the rules above. Its access key moves the focus
 // to the next control that takes it, as a label's key leads to the box beside it.
 class CaptionView : public QWidget {
 public:
@@ -53,7 +53,7 @@ private:
     QShortcut* key_ = nullptr;
 };
 
-// A classic frame: an etched rectangle whose top line runs through the middle of the caption.
+// A frame: an etched rectangle whose top line runs through the middle of the caption.
 class FrameView : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;

@@ -1,6 +1,6 @@
 #pragma once
-// Reading a command line the way the old shell call did: the program as Windows finds it in an
-// unquoted path with blanks, the arguments as the C runtime of Windows cuts them, a path argument
+// Reading a command line: the program, found in an unquoted path with blanks as the shortest
+// prefix that names a file, the arguments cut by the Windows C runtime's rules, a path argument
 // with blanks kept whole where it names a file or folder, and each argument's host form.
 #include "platform/pathlookup.h"
 

@@ -34,9 +34,6 @@
 namespace platform {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-std::string ss(const QString& s) { return s.toUtf8().toStdString(); }
-
 // Forwards mouse moves over a widget to its control's MouseMove.
 class MouseTap : public QObject {
 public:
@@ -68,7 +65,7 @@ private:
 Control::Control(Container& parent, std::string name, QWidget* widget)
     : name_(std::move(name)), widget_(widget), container_(&parent), tap_(std::make_unique<MouseTap>(*this)) {
     widget_->setParent(parent.client());
-    widget_->setObjectName(qs(name_));
+    widget_->setObjectName(QString::fromStdString(name_));
     widget_->setMouseTracking(true);
     widget_->installEventFilter(tap_.get());
 }
@@ -148,8 +145,8 @@ void Control::copyBase(const Control& from) {
 // ---------------------------------------------------------------- CommandButton
 
 namespace {
-// Buttons wrap a long caption onto a second line, as the classic buttons did; a plain
-// QPushButton never wraps, so the caption is drawn by a view inside it.
+// Buttons wrap a long caption onto a second line; a plain QPushButton never wraps, so the
+// caption is drawn by a view inside it.
 CaptionView* captionOf(QWidget* button) {
     return button->findChild<CaptionView*>(QStringLiteral("caption"));
 }
@@ -168,7 +165,7 @@ CommandButton::CommandButton(Container& parent, std::string name) : Control(pare
     layout->addWidget(text);
     shortcut_ = new QShortcut(b);
     shortcut_->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut_, &QShortcut::activated, [this] { click(); });
+    QObject::connect(shortcut_, &QShortcut::activated, [this] { press(); });
     QObject::connect(b, &QPushButton::clicked, [this] {
         if (Click) Click();
     });
@@ -176,20 +173,20 @@ CommandButton::CommandButton(Container& parent, std::string name) : Control(pare
 std::string CommandButton::Caption() const { return caption_; }
 void CommandButton::setCaption(const std::string& c) {
     caption_ = c;
-    const QString q = qs(c);
+    const QString q = QString::fromStdString(c);
     captionOf(widget())->setCaption(q);
     shortcut_->setKey(QKeySequence::mnemonic(q));
 }
 void CommandButton::showAsDefault(bool d) { static_cast<QPushButton*>(widget())->setDefault(d); }
-void CommandButton::click() {
+void CommandButton::press() {
     if (Enabled() && Visible()) static_cast<QPushButton*>(widget())->click();
 }
 
 // ---------------------------------------------------------------- Toggle
 
 namespace {
-// A check box or option button whose caption is too wide for its line wraps it at blanks, as a
-// classic one does, the lines centred beside the indicator; a caption that fits is drawn as the
+// A check box or option button whose caption is too wide for its line wraps it at blanks, the
+// lines centred beside the indicator; a caption that fits is drawn as the
 // style draws it.
 template <class Base> class Toggle : public Base {
 public:
@@ -246,18 +243,18 @@ CheckBox::CheckBox(Container& parent, std::string name) : Control(parent, std::m
         if (Click) Click();
     });
 }
-std::string CheckBox::Caption() const { return ss(static_cast<QCheckBox*>(widget())->text()); }
-void CheckBox::setCaption(const std::string& c) { static_cast<QCheckBox*>(widget())->setText(qs(c)); }
-int CheckBox::Value() const { return static_cast<QCheckBox*>(widget())->isChecked() ? 1 : 0; }
+std::string CheckBox::Caption() const { return static_cast<QCheckBox*>(widget())->text().toStdString(); }
+void CheckBox::setCaption(const std::string& c) { static_cast<QCheckBox*>(widget())->setText(QString::fromStdString(c)); }
+int CheckBox::Value() const { return static_cast<QCheckBox*>(widget())->isChecked() ? Ticked : Unticked; }
 void CheckBox::setValue(int v) {
-    if (v != 0 && v != 1) throw Failure("invalid property value");
-    static_cast<QCheckBox*>(widget())->setChecked(v == 1);
+    if (v != Unticked && v != Ticked) throw Failure("invalid property value");
+    static_cast<QCheckBox*>(widget())->setChecked(v == Ticked);
 }
 void CheckBox::copyFrom(const CheckBox& o) {
     copyBase(o);
     setCaption(o.Caption());
     const QSignalBlocker quiet(widget());
-    static_cast<QCheckBox*>(widget())->setChecked(o.Value() == 1);
+    static_cast<QCheckBox*>(widget())->setChecked(o.Value() == Ticked);
 }
 
 // ---------------------------------------------------------------- OptionButton
@@ -267,8 +264,8 @@ OptionButton::OptionButton(Container& parent, std::string name) : Control(parent
         if (on && Click) Click();
     });
 }
-std::string OptionButton::Caption() const { return ss(static_cast<QRadioButton*>(widget())->text()); }
-void OptionButton::setCaption(const std::string& c) { static_cast<QRadioButton*>(widget())->setText(qs(c)); }
+std::string OptionButton::Caption() const { return static_cast<QRadioButton*>(widget())->text().toStdString(); }
+void OptionButton::setCaption(const std::string& c) { static_cast<QRadioButton*>(widget())->setText(QString::fromStdString(c)); }
 bool OptionButton::Value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
 void OptionButton::setValue(bool v) {
     auto* r = static_cast<QRadioButton*>(widget());
@@ -293,8 +290,8 @@ void OptionButton::copyFrom(const OptionButton& o) {
 // ---------------------------------------------------------------- Frame
 
 Frame::Frame(Container& parent, std::string name) : Control(parent, std::move(name), new FrameView) {}
-std::string Frame::Caption() const { return ss(static_cast<QGroupBox*>(widget())->title()); }
-void Frame::setCaption(const std::string& c) { static_cast<QGroupBox*>(widget())->setTitle(qs(c)); }
+std::string Frame::Caption() const { return static_cast<QGroupBox*>(widget())->title().toStdString(); }
+void Frame::setCaption(const std::string& c) { static_cast<QGroupBox*>(widget())->setTitle(QString::fromStdString(c)); }
 void Frame::copyFrom(const Frame& o) {
     copyBase(o);
     setCaption(o.Caption());
@@ -313,7 +310,7 @@ void Label::placed() {
 
 void Label::setCaption(const std::string& c) {
     caption_ = c;
-    view()->setCaption(qs(c));
+    view()->setCaption(QString::fromStdString(c));
 }
 void Label::design(const std::string& caption, double left, double top, double width, double height) {
     setCaption(caption);
@@ -333,14 +330,14 @@ void Label::copyFrom(const Label& o) {
 
 std::vector<std::string> Label::shownLines() const {
     std::vector<std::string> out;
-    for (const QString& l : view()->lines()) out.push_back(ss(l));
+    for (const QString& l : view()->lines()) out.push_back(l.toStdString());
     return out;
 }
 
 // ---------------------------------------------------------------- TextBox
 
 namespace {
-// A single-line box holds one line, as a classic one does: text pasted or dropped into it ends at
+// A single-line box holds one line: text pasted or dropped into it ends at
 // its first line break and the rest of what was there stays, so a pasted "a" CR LF "check /x"
 // can never reach a file as a line of its own.
 class OneLine : public QValidator {
@@ -374,10 +371,10 @@ TextBox::TextBox(Container& parent, std::string name) : Control(parent, std::mov
         if (Change) Change();
     });
 }
-std::string TextBox::Text() const { return ss(static_cast<QLineEdit*>(widget())->text()); }
+std::string TextBox::Text() const { return static_cast<QLineEdit*>(widget())->text().toStdString(); }
 void TextBox::setText(const std::string& t) {
     auto* e = static_cast<QLineEdit*>(widget());
-    QString line = qs(t);
+    QString line = QString::fromStdString(t);
     line.truncate(OneLine::oneLineLength(line));
     e->setText(line);
     // A text set by code is shown from its start: a long command line shows its program.
@@ -401,7 +398,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(items.size()); }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(items.size())) return {};
-        return qs(items[std::size_t(index.row())]);
+        return QString::fromStdString(items[std::size_t(index.row())]);
     }
     void insertAt(std::size_t at, std::string item) {
         beginInsertRows({}, int(at), int(at));
@@ -416,7 +413,7 @@ public:
 };
 } // namespace
 
-// Rows as tall as the face's line, as a classic list draws them.
+// Rows as tall as the face's line, with no spacing between them.
 namespace {
 class RowDelegate : public QStyledItemDelegate {
 public:
@@ -428,7 +425,7 @@ public:
 } // namespace
 
 // A single-selection list keeps its selection: Ctrl+click or a click below the items doesn't
-// clear it, as a classic list box never did.
+// clear it; only choosing another item moves it.
 class ItemView : public QListView {
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override {
@@ -592,7 +589,7 @@ void FileListBox::setPath(const std::string& dosPath) {
     const std::string full = fs::fullPath(dosPath);
     setItems(fs::listFiles(full, pattern_));
     stale_ = false;
-    // Keep the path as it was given, as the classic list did, less a closing "\" below a root.
+    // Keeps the path as given, less a closing "\" below a root.
     path_ = dosPath;
     if (path_.size() > 3 && (path_.back() == '\\' || path_.back() == '/')) path_.pop_back();
     if (!fs::isAbsoluteDosPath(path_)) path_ = full;

@@ -1,7 +1,7 @@
 #pragma once
 // The controls the forms are designed with. Each wraps one Qt widget, keeps its place and size
-// in twips as doubles (code reads back exactly what it set) and raises the classic events with
-// the classic timing:
+// in twips as doubles (code reads back exactly what it set) and raises its events at these
+// moments:
 //   CheckBox     Click when the user toggles it and when code changes its value
 //   OptionButton Click when it becomes chosen; one chosen per container
 //   TextBox      Change on every edit, also from code
@@ -100,7 +100,7 @@ public:
     CommandButton(Container& parent, std::string name);
     std::string Caption() const;
     void setCaption(const std::string& c);
-    void click(); // presses it from code or by the default-button key
+    void press(); // presses it from code or by the default-button key, which raises Click
     void showAsDefault(bool d); // the black frame of the form's default button
     std::function<void()> Click;
 
@@ -112,6 +112,8 @@ private:
 class CheckBox : public Control {
 public:
     CheckBox(Container& parent, std::string name);
+    // A check box's value: ticked or not; any other value is refused.
+    enum Tick { Unticked = 0, Ticked = 1 };
     std::string Caption() const;
     void setCaption(const std::string& c);
     int Value() const;
@@ -198,7 +200,7 @@ public:
 
 protected:
     void setItems(std::vector<std::string> items); // replaces all, nothing selected, no Click
-    // A classic list shows whole rows only: its height drops to the last whole row.
+    // A list shows whole rows only: its height drops to the last whole row.
     void placed() override;
     // Brings deferred items in before they are read or shown.
     virtual void ensureListed() const {}

@@ -29,7 +29,7 @@ std::vector<std::string> desktopEditors(bool forAFile) {
     return editors;
 }
 
-bool openInEditor(const std::string& hostPath) {
+bool openInDesktopEditor(const std::string& hostPath) {
     const std::vector<std::string> args =
         hostPath.empty() ? std::vector<std::string>{} : std::vector{hostPath};
     for (const auto& editor : desktopEditors(!args.empty())) {
@@ -44,11 +44,11 @@ bool openInEditor(const std::string& hostPath) {
     return false;
 }
 
-void registerEditorStandIn() {
+void registerNotepadStandIn() {
     process::setStandIn("notepad", [](const std::string& tail) {
         // The current folder is no file: "notepad.exe " alone opens an empty editor.
         const std::string file = editedFile(tail);
-        return openInEditor(file.empty() ? std::string() : fs::toHost(file));
+        return openInDesktopEditor(file.empty() ? std::string() : fs::toHost(file));
     });
 }
 

@@ -11,10 +11,10 @@ namespace platform {
 std::vector<std::string> desktopEditors(bool forAFile = true);
 // Opens a host file in the desktop's text editor, or the editor with no file for an empty path;
 // false when none could start.
-bool openInEditor(const std::string& hostPath);
+bool openInDesktopEditor(const std::string& hostPath);
 // Makes "notepad.exe" open the desktop's text editor where no such program exists. The rest of
-// the line names one file as Windows programs read their command line: a quoted name with
+// the line names one file: a quoted name with
 // blanks loses its quotes, an unquoted one is taken whole, and an empty rest opens no file.
-void registerEditorStandIn();
+void registerNotepadStandIn();
 
 } // namespace platform

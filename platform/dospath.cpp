@@ -252,4 +252,9 @@ bool isAbsoluteDosPath(std::string_view path) {
     return path.size() >= 3 && std::isalpha((unsigned char)path[0]) && path[1] == ':' && isSeparator(path[2]);
 }
 
+std::string withClosingBackslash(std::string folder) {
+    if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    return folder;
+}
+
 } // namespace platform::fs

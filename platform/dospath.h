@@ -58,5 +58,8 @@ std::string fullPath(std::string_view path);
 std::string fromHost(std::string_view hostPath);
 // True when the text starts with a letter, a colon and a separator.
 bool isAbsoluteDosPath(std::string_view path);
+// A folder with its closing "\", ready for a name to follow; a root such as "C:\" has one
+// already, and an empty folder stays empty, since it names none.
+std::string withClosingBackslash(std::string folder);
 
 } // namespace platform::fs

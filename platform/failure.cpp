@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 #include <QMessageLogger>
+#include <QUtf8StringView>
 #include <atomic>
 
 namespace platform {
@@ -14,10 +15,6 @@ const QLoggingCategory& failures() {
 }
 
 std::atomic<FaultHook> faultHook{nullptr};
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 QMessageLogger loggerAt(const std::source_location& where) {
     return QMessageLogger(where.file_name(), int(where.line()), where.function_name(),
@@ -36,7 +33,8 @@ QString place(const std::source_location& where) {
 void skippedFailure(std::string_view what, const std::source_location& where) noexcept {
     try {
         if (!failures().isInfoEnabled()) return;
-        loggerAt(where).info(failures).noquote() << "skipped a step at" << place(where) << "-" << qs(what);
+        loggerAt(where).info(failures).noquote()
+            << "skipped a step at" << place(where) << "-" << QUtf8StringView(what).toString();
     } catch (...) {
         // Logging is a help to the maintainer; it never stops the program going on.
     }
@@ -46,7 +44,8 @@ void skippedFault(std::string_view what, const std::source_location& where) noex
     try {
         if (failures().isWarningEnabled())
             loggerAt(where).warning(failures).noquote()
-                << "skipped a step at" << place(where) << "on an unexpected exception:" << qs(what);
+                << "skipped a step at" << place(where)
+                << "on an unexpected exception:" << QUtf8StringView(what).toString();
     } catch (...) {
     }
     if (const FaultHook hook = faultHook.load()) hook(what, where);

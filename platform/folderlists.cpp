@@ -11,19 +11,12 @@
 #include <QListView>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
 namespace platform {
-namespace {
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-} // namespace
-
 // ---------------------------------------------------------------- DriveListBox
 
 DriveListBox::DriveListBox(Container& parent, std::string name)
@@ -35,7 +28,7 @@ DriveListBox::DriveListBox(Container& parent, std::string name)
         // The host folder stands where a volume label would: it is what the user knows the drive by.
         std::string shown{lower, ':'};
         attempt([&] { shown += " [" + fs::hostRoot(letter) + "]"; });
-        combo->addItem(qs(shown), QString(QChar(lower)) + QLatin1Char(':'));
+        combo->addItem(QString::fromStdString(shown), QString(QChar(lower)) + QLatin1Char(':'));
         if (letter == current) chosen_ = combo->count() - 1;
     }
     combo->setCurrentIndex(chosen_);
@@ -123,21 +116,21 @@ class IndentDelegate : public QStyledItemDelegate {
 std::vector<FolderRow> rowsFor(const std::string& full, const std::vector<std::string>& subfolders) {
     std::vector<FolderRow> rows;
     std::string at = full.substr(0, 3);
-    rows.push_back({at, qs(at), 0, true});
+    rows.push_back({at, QString::fromStdString(at), 0, true});
     std::string_view rest = std::string_view(full).substr(3);
     int level = 0;
     while (!rest.empty()) {
         const std::size_t sep = rest.find('\\');
         const std::string_view part = rest.substr(0, sep);
         at += (level == 0 ? "" : "\\") + std::string(part);
-        rows.push_back({at, qs(part), ++level, true});
+        rows.push_back({at, QUtf8StringView(part).toString(), ++level, true});
         if (sep == std::string_view::npos) break;
         rest.remove_prefix(sep + 1);
     }
     const std::string base = level == 0 ? at : at + "\\";
     rows.reserve(rows.size() + subfolders.size());
     for (const auto& s : subfolders)
-        rows.push_back({base + s, qs(s), level + 1, false});
+        rows.push_back({base + s, QString::fromStdString(s), level + 1, false});
     return rows;
 }
 
@@ -173,7 +166,7 @@ DirListBox::DirListBox(Container& parent, std::string name)
 DirListBox::~DirListBox() = default;
 
 void DirListBox::setFolderPictures(const Picture& open, const Picture& closed) {
-    // A highlighted folder keeps its own colours, as the classic list draws it.
+    // A highlighted folder's picture keeps its own colours; only the row behind it is highlighted.
     const auto unshaded = [](const Picture& p) {
         QIcon icon = p.icon();
         icon.addPixmap(p.pixmap(), QIcon::Selected);

@@ -38,7 +38,7 @@ class DirListBox : public Control {
     void setFolderPictures(const Picture& open, const Picture& closed);
 
   protected:
-    // Whole rows only, as in a classic list.
+    // Whole rows only: the height drops to the last whole row.
     void placed() override;
 
   private:

@@ -73,8 +73,6 @@ int captionPx(Form::Border b) {
     }
 }
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // Handles are our own numbers, not the window system's: they must fit in 32 bits wherever Qt
 // runs, and a form that is never shown must have one without a native window.
 std::uint32_t newHandle() {
@@ -103,8 +101,8 @@ Form::Form(std::string name, const Design& design) : name_(std::move(name)), des
     // A window left out of the taskbar is a tool window to the window manager.
     if (!design.showInTaskbar || design.border == Border::FixedToolWindow) flags |= Qt::Tool;
     window_ = std::make_unique<FormWindow>(*this, flags);
-    window_->setObjectName(qs(name_));
-    window_->setWindowTitle(qs(design.caption));
+    window_->setObjectName(QString::fromStdString(name_));
+    window_->setWindowTitle(QString::fromStdString(design.caption));
     width_ = design.innerWidth + ncWidth();
     height_ = design.innerHeight + ncHeight();
     applyGeometry();
@@ -124,8 +122,8 @@ double Form::ncHeight() const {
     return design_.border == Border::None ? 0 : toTwips(2 * borderPx + captionPx(design_.border));
 }
 
-std::string Form::Caption() const { return window_->windowTitle().toUtf8().toStdString(); }
-void Form::setCaption(const std::string& c) { window_->setWindowTitle(qs(c)); }
+std::string Form::Caption() const { return window_->windowTitle().toStdString(); }
+void Form::setCaption(const std::string& c) { window_->setWindowTitle(QString::fromStdString(c)); }
 
 void Form::setIcon(const Picture& p) {
     icons().erase(hIcon_);
@@ -220,7 +218,7 @@ void Form::enterPressed() {
         b->click();
         return;
     }
-    if (default_) default_->click();
+    if (default_) default_->press();
 }
 
 bool Form::Visible() const { return window_->isVisible(); }

@@ -1,6 +1,6 @@
 #pragma once
-// Forms: top-level windows with design data, the classic lifecycle (load, show modeless or
-// modal, hide, unload) and outer sizes in twips. Left, Top, Width and Height are the outer
+// Forms: top-level windows with design data, a lifecycle of load, show (modeless or modal),
+// hide and unload, and outer sizes in twips. Left, Top, Width and Height are the outer
 // window with title bar and borders; ScaleHeight is the inner height. Setting Height runs
 // Resize before it returns; Resize also runs at the first show, minimise and restore.
 #include "platform/controls.h"
@@ -152,6 +152,10 @@ public:
     }
     bool loaded() const { return form_ != nullptr; }
     T* peek() const { return form_; }
+    // Unloads the form when it is loaded; touches nothing when it isn't.
+    void unload() {
+        if (form_) form_->Unload();
+    }
 
 private:
     T* form_ = nullptr;

@@ -37,7 +37,7 @@ QFont formsFont(const std::string& family, double points, bool bold) {
     QFont font(QString::fromStdString(family.empty() ? current() : family));
     font.setPointSizeF(points);
     font.setBold(bold);
-    // Windows 9x drew text with whole pixels only.
+    // Text is drawn with whole pixels, never smoothed, so the face keeps its bitmap shapes.
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }

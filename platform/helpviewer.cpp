@@ -17,25 +17,23 @@ QPointer<QTextBrowser>& viewer() {
     return v;
 }
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 } // namespace
 
 std::string shippedFile(const std::string& name) {
     const QString dir = QCoreApplication::applicationDirPath();
     const QString candidates[] = {
-        dir + "/" + qs(name),
-        dir + "/../share/" + QCoreApplication::applicationName() + "/" + qs(name),
+        dir + "/" + QString::fromStdString(name),
+        dir + "/../share/" + QCoreApplication::applicationName() + "/" + QString::fromStdString(name),
     };
     for (const QString& c : candidates) {
         const QFileInfo info(c);
-        if (info.isFile() && info.isReadable()) return info.canonicalFilePath().toUtf8().toStdString();
+        if (info.isFile() && info.isReadable()) return info.canonicalFilePath().toStdString();
     }
     return {};
 }
 
-bool showHelp(const std::string& file) {
-    const QString path = qs(file);
+bool showHelpWindow(const std::string& file) {
+    const QString path = QString::fromStdString(file);
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) return false;
     probe.close();

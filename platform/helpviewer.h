@@ -12,6 +12,6 @@ std::string shippedFile(const std::string& name);
 // Shows an HTML file (a host path, or an embedded resource ":/...") in the help window,
 // maximised and in front. There is one help window; showing another file reuses it. Returns
 // false, showing nothing, when the file can't be read.
-bool showHelp(const std::string& file);
+bool showHelpWindow(const std::string& file);
 
 } // namespace platform

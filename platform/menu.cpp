@@ -63,7 +63,6 @@ void MenuArray::Unload(int index) {
 }
 
 namespace {
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 bool popupOpen = false;
 
@@ -73,13 +72,13 @@ void fill(QMenu& menu, const Menu& from) {
         if (item->isSeparator()) {
             menu.addSeparator();
         } else if (!item->items().empty()) {
-            QMenu* sub = menu.addMenu(qs(item->Caption()));
-            sub->setObjectName(qs(item->Name()));
+            QMenu* sub = menu.addMenu(QString::fromStdString(item->Caption()));
+            sub->setObjectName(QString::fromStdString(item->Name()));
             sub->setEnabled(item->Enabled());
             fill(*sub, *item);
         } else {
-            QAction* action = menu.addAction(qs(item->Caption()));
-            action->setObjectName(qs(item->Name()));
+            QAction* action = menu.addAction(QString::fromStdString(item->Caption()));
+            action->setObjectName(QString::fromStdString(item->Name()));
             action->setEnabled(item->Enabled());
             // The handler is copied: it may unload the form that holds the item.
             QObject::connect(action, &QAction::triggered, [handler = item->Click] {
@@ -95,7 +94,7 @@ void PopupMenu(const Menu& menu) {
     // Built anew for each popup and owned here, not by the form: an item may unload the form,
     // whose deletion waits for the event loop, while this popup is still on the stack.
     QMenu popup;
-    popup.setObjectName(qs(menu.Name()));
+    popup.setObjectName(QString::fromStdString(menu.Name()));
     fill(popup, menu);
     popupOpen = true;
     popup.exec(QCursor::pos());

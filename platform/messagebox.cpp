@@ -16,8 +16,6 @@ QuestionPresenter& questioner() {
     return p;
 }
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // File names are shown as they are, never read as markup.
 void prepare(QMessageBox& box) {
     box.setTextFormat(Qt::PlainText);
@@ -31,14 +29,16 @@ void messageBox(const std::string& text, const std::string& title) {
         presenter()(text, title);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, qs(title), qs(text), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok);
     prepare(box);
     box.exec();
 }
 
 bool askYesNo(const std::string& text, const std::string& title) {
     if (questioner()) return questioner()(text, title);
-    QMessageBox box(QMessageBox::Question, qs(title), qs(text), QMessageBox::NoButton);
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton);
     prepare(box);
     QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);

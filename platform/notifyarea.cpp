@@ -20,8 +20,6 @@
 namespace platform {
 namespace {
 
-QString qs(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // Posted, as the shell posts it: the form's handler may open a popup menu or take the icon
 // away, which it must not do inside the icon's own event handling.
 void callback(const NOTIFYICONDATA& d, std::int32_t mouseMessage) {
@@ -128,7 +126,7 @@ public:
                 icon.pixmap = iconByHandle(d.hIcon).pixmap();
                 icon.sizes = iconByHandle(d.hIcon).icon();
             }
-            icon.tip = (d.uFlags & NIF_TIP) ? qs(tipText(d)) : QString();
+            icon.tip = (d.uFlags & NIF_TIP) ? QString::fromStdString(tipText(d)) : QString();
             put(icon, notificationArea());
             watchTimer_.setEnabled(true);
             return true;
@@ -200,8 +198,8 @@ private:
             icon.tray->show();
         } else {
             const Form* owner = formByHandle(icon.data.hWnd);
-            icon.standIn =
-                new StandInWindow(icon.data, icon.pixmap, icon.tip, owner ? qs(owner->Caption()) : QString());
+            icon.standIn = new StandInWindow(icon.data, icon.pixmap, icon.tip,
+                                             owner ? QString::fromStdString(owner->Caption()) : QString());
             icon.standIn->show();
         }
     }

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QUtf8StringView>
 #include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,7 +67,7 @@ QIcon Picture::icon() const {
 
 Picture loadPicture(std::string_view path) {
     if (path.starts_with(":/")) {
-        QImageReader reader(QString::fromUtf8(path.data(), qsizetype(path.size())));
+        QImageReader reader(QUtf8StringView(path).toString());
         return readImage(reader);
     }
     return readHostImage(fs::toHost(path));

@@ -1,6 +1,6 @@
 #pragma once
-// Processes: the command line Orvalin was started with, running a command line the way the
-// old shell call did (Windows splitting, no shell, no waiting), and ending the process.
+// Processes: the command line Orvalin was started with, running a command line (split by the
+// Windows rules, started directly with no shell, never waited for), and ending the process.
 #include "platform/failure.h"
 
 #include <functional>

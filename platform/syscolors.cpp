@@ -73,7 +73,7 @@ QPalette classicPalette() {
     // Greyed captions are drawn in grey text over a white shadow (the style etches them).
     for (S::ColorRole role : {S::WindowText, S::Text, S::ButtonText})
         p.setColor(S::Disabled, role, qcolorOf(SystemColor::GrayText));
-    // A window that is not active keeps its selection in the highlight colour, as classic lists do.
+    // A window that is not active keeps its selection in the highlight colour.
     for (S::ColorRole role : {S::Highlight, S::HighlightedText})
         p.setColor(S::Inactive, role, p.color(S::Active, role));
     return p;

@@ -7,7 +7,7 @@
 namespace platform::text {
 
 std::size_t len(std::string_view s);
-// A negative count fails, as the classic string functions did.
+// A negative count fails.
 std::string left(std::string_view s, long n);
 std::string right(std::string_view s, long n);
 std::string mid(std::string_view s, long start1, long n = -1);
@@ -24,7 +24,7 @@ bool isUtf8(std::string_view bytes);
 // Bytes that are UTF-8 stay; anything else is read as Windows-1252.
 std::string decode(std::string_view bytes);
 // Text in the ANSI code page of Windows (1252 here), one byte for each character; a character
-// that the code page lacks becomes "?", as Windows' own conversion makes it.
+// that the code page lacks becomes "?".
 std::string toAnsi(std::string_view utf8);
 // Bytes in the ANSI code page as text.
 std::string fromAnsi(std::string_view bytes);

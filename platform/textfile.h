@@ -1,5 +1,5 @@
 #pragma once
-// Sequential text files, as the classic file numbers offered them, over DOS paths.
+// Sequential text files over DOS paths: read by lines or by comma-separated values, written by lines.
 // Lines are written with CR LF; CR LF, LF and a lone CR all end a line when reading.
 // Text that is not UTF-8 is read as Windows-1252.
 #include <cstddef>

@@ -20,12 +20,12 @@ protected:
         bool ran = false;
         QTimer::singleShot(0, [&] {
             ran = true;
-            if (aboutboxloaded()) inside(aboutbox());
-            if (aboutboxloaded()) aboutbox().Unload();
+            if (aboutbox.loaded()) inside(aboutbox());
+            aboutbox.unload();
         });
-        form1().Command4.click();
+        form1().Command4.press();
         EXPECT_TRUE(ran);
-        EXPECT_FALSE(aboutboxloaded());
+        EXPECT_FALSE(aboutbox.loaded());
     }
 };
 
@@ -57,9 +57,9 @@ TEST_F(About, EscDoesNothingAndEnterPressesOk) {
         QWidget* ok = box.Command1.widget();
         ok->setFocus();
         QTest::keyClick(ok, Qt::Key_Escape);
-        openafteresc = aboutboxloaded() && box.Visible();
+        openafteresc = aboutbox.loaded() && box.Visible();
         QTest::keyClick(ok, Qt::Key_Return);
-        EXPECT_FALSE(aboutboxloaded());
+        EXPECT_FALSE(aboutbox.loaded());
     });
     EXPECT_TRUE(openafteresc);
 }
@@ -69,7 +69,7 @@ TEST_F(About, HasNoCloseBoxAndOkClosesIt) {
         EXPECT_FALSE(box.client()->windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_FALSE(box.client()->windowFlags() & Qt::WindowSystemMenuHint);
         QTest::mouseClick(box.Command1.widget(), Qt::LeftButton);
-        EXPECT_FALSE(aboutboxloaded());
+        EXPECT_FALSE(aboutbox.loaded());
     });
 }
 

@@ -246,7 +246,7 @@ TEST_F(CartridgePick, ShowsThePreviewBesideTheCartridge) {
             EXPECT_EQ(previewColour(f.Image2), c.shows);
             EXPECT_TRUE(f.Image2.Stretch());
         }
-        form1unload();
+        form1.unload();
     }
 }
 
@@ -279,7 +279,7 @@ TEST_F(CartridgePick, APreviewThatIsNoPictureKeepsThePreviousOne) {
         EXPECT_FALSE(f.Image1.Visible());
         EXPECT_TRUE(f.Image2.Visible());
         EXPECT_EQ(previewColour(f.Image2), c.shows);
-        form1unload();
+        form1.unload();
     }
 }
 

@@ -187,8 +187,8 @@ TEST_F(CommandLines, SystemProgramsComeFromPathOrTheirStandInsNeverTheCurrentFol
     EXPECT_EQ(spawned[0].program, host("WinHelp"));
 
     ::setenv("PATH", oldPath.c_str(), 1);
-    registerstandins();
-    registerEditorStandIn();
+    registerwinhelpstandin();
+    registerNotepadStandIn();
 }
 
 TEST_F(CommandLines, AFolderReadForAnEarlierLineShowsLaterChanges) {

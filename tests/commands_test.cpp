@@ -25,7 +25,7 @@ protected:
         });
     }
     void TearDown() override {
-        registerEditorStandIn();
+        registerNotepadStandIn();
         DriveTest::TearDown();
     }
 
@@ -96,10 +96,10 @@ TEST_F(Commands, EditOpensTheLoadedFileInTheConfigFolder) {
         edited.clear();
         fs::chDir(c.configfolder);
         Form1& f = pick(form1(), "Picture Viewer");
-        f.Command5.click();
+        f.Command5.press();
         EXPECT_EQ(edited, (std::vector<std::string>{c.opened})) << c.configfolder;
         EXPECT_TRUE(messages.empty()) << c.configfolder;
-        form1unload();
+        form1.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -113,7 +113,7 @@ TEST_F(Commands, KillDeletesTheFileAndLaunchAndEditStillWork) {
     Form1& f = pick(form1(), "emu");
     f.Check1(1).setValue(1);
 
-    f.Command6.click();
+    f.Command6.press();
     EXPECT_FALSE(std::filesystem::exists(host("emu.qlp")));
     EXPECT_EQ(listed(f), (std::vector<std::string>{"other"}));
     EXPECT_EQ(f.List1.ListIndex(), -1);
@@ -121,11 +121,11 @@ TEST_F(Commands, KillDeletesTheFileAndLaunchAndEditStillWork) {
     EXPECT_EQ(f.Caption(), "Orvalin - Emu");
 
     // The panel still stands: launching runs it, editing opens the deleted file's path.
-    f.Command1.click();
+    f.Command1.press();
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0].program, host("emu/emu"));
     EXPECT_EQ(spawned[0].args, (std::vector<std::string>{"-x"}));
-    f.Command5.click();
+    f.Command5.press();
     EXPECT_EQ(edited, (std::vector<std::string>{"C:\\emu.qlp"}));
 }
 
@@ -149,7 +149,7 @@ TEST_F(Commands, AKillThatFailsLeavesListAndButtonAlone) {
         f.loadconfig();
         const std::vector<std::string> before = listed(f);
         c.before(root);
-        f.Command6.click();
+        f.Command6.press();
         EXPECT_EQ(listed(f), before) << c.configfile;
         EXPECT_TRUE(f.Command6.Enabled()) << c.configfile;
     }
@@ -167,9 +167,9 @@ TEST_F(Commands, HelpRunsWinHelpFromPathMaximisedNeverFromTheConfigFolder) {
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (host("bin") + ":" + oldPath).c_str(), 1);
     Form1& f = pick(form1(), "Picture Viewer");
-    f.Command9.click();
-    f.Command9.click(); // each press runs it again
-    f.Command5.click();
+    f.Command9.press();
+    f.Command9.press(); // each press runs it again
+    f.Command5.press();
     ::setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(spawned.size(), 2u);
     EXPECT_EQ(spawned[1].program, host("bin/WinHelp"));
@@ -197,7 +197,7 @@ TEST_F(Commands, AnEditorOrHelpThatCannotStartIsReported) {
         process::setStandIn(c.standin, [](const std::string&) { return false; });
         Form1& f = pick(form1(), "emu");
         f.Show();
-        (f.*c.button).click();
+        (f.*c.button).press();
         ASSERT_EQ(messages.size(), 1u);
         for (const auto& part : c.told)
             EXPECT_NE(messages[0].find(part), std::string::npos) << part << " in " << messages[0];
@@ -209,8 +209,8 @@ TEST_F(Commands, AnEditorOrHelpThatCannotStartIsReported) {
 }
 
 TEST_F(Commands, HelpShowsOrvalinsOwnHelpWhereNoWinHelpExists) {
-    registerstandins();
-    form1().Command9.click();
+    registerwinhelpstandin();
+    form1().Command9.press();
     QTextBrowser* viewer = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == "HelpViewer") viewer = qobject_cast<QTextBrowser*>(w);
@@ -235,8 +235,8 @@ TEST_F(Commands, ShrinkHidesTheWindowAndKeepsItsState) {
     writeLines("emu.qlp", {"C:\\emu.exe", "", ""});
     Form1& f = pick(form1(), "emu");
     f.Show();
-    f.Command8.click();
-    EXPECT_TRUE(form1loaded());
+    f.Command8.press();
+    EXPECT_TRUE(form1.loaded());
     EXPECT_FALSE(f.Visible());
     EXPECT_EQ(f.Text3.Text(), "C:\\emu.exe ");
     EXPECT_EQ(f.configfile, "emu.qlp");

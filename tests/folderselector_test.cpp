@@ -92,7 +92,7 @@ class FolderSelector : public testsupport::DriveTest {
         fs::setDriveMap({{'C', root}, {'D', host("d")}, {'E', host("missing")}});
     }
     void TearDown() override {
-        if (form2loaded()) form2().Unload();
+        form2.unload();
         cartridgepath.clear();
         DriveTest::TearDown();
     }
@@ -113,8 +113,8 @@ class FolderSelector : public testsupport::DriveTest {
         bool ran = false;
         QTimer::singleShot(0, [&] {
             ran = true;
-            if (form2loaded()) inside(form2());
-            if (form2loaded()) form2().Unload();
+            if (form2.loaded()) inside(form2());
+            form2.unload();
         });
         press(opener);
         EXPECT_TRUE(ran) << "the selector did not open";
@@ -150,11 +150,11 @@ TEST_F(FolderSelector, OpensCentredOnTheCurrentDriveAndDirectory) {
         EXPECT_EQ(static_cast<QComboBox*>(dlg.Drive1.widget())->count(), 3);
         EXPECT_EQ(dlg.Dir1.Path(), "C:\\games");
         // The path's folders from the root down, then the open folder's subfolders: dot folders
-        // too, as Windows hides none, but none whose name Windows can't hold.
+        // too, since a leading dot hides nothing, but none whose name Windows can't hold.
         EXPECT_EQ(rowsOf(dlg.Dir1), (std::vector<std::string>{"C:\\", "games", ".hidden", "sub"}));
         press(dlg.Command2);
     });
-    EXPECT_FALSE(form2loaded());
+    EXPECT_FALSE(form2.loaded());
     whileOpen(f.Command7, [](Form2& dlg) { EXPECT_EQ(dlg.Caption(), "Orvalin Cartridge Folder Selector"); });
 }
 
@@ -183,7 +183,7 @@ TEST_F(FolderSelector, OkAppliesTheOpenFolderByItsMode) {
             for (const auto& name : c.opens)
                 openFolder(dlg.Dir1, name);
             press(dlg.Command1);
-            EXPECT_FALSE(form2loaded());
+            EXPECT_FALSE(form2.loaded());
         });
         Outside expected = before;
         const std::string bare = c.folder.size() > 3 ? c.folder.substr(0, c.folder.size() - 1) : c.folder;
@@ -207,7 +207,7 @@ TEST_F(FolderSelector, OkAppliesTheOpenFolderByItsMode) {
         whileOpen(f.Command10, [&](Form2& dlg) { EXPECT_EQ(dlg.Dir1.Path(), fs::curDir()); });
         fs::chDrive("C");
         fs::chDir("C:\\");
-        form1unload();
+        form1.unload();
     }
 }
 
@@ -227,10 +227,10 @@ TEST_F(FolderSelector, CancelAndTheCloseBoxChangeNothing) {
                 dlg.client()->close();
             else
                 press(dlg.Command2);
-            EXPECT_FALSE(form2loaded());
+            EXPECT_FALSE(form2.loaded());
         });
         EXPECT_EQ(outside(), before);
-        form1unload();
+        form1.unload();
     }
 }
 
@@ -255,9 +255,9 @@ TEST_F(FolderSelector, EnterTakesTheOpenFolderNotTheHighlightedOneAndEscPressesN
         highlightFolder(dlg.Dir1, "sub");
         EXPECT_EQ(dlg.Dir1.Path(), "C:\\games");
         QTest::keyClick(dlg.Dir1.widget(), Qt::Key_Escape);
-        EXPECT_TRUE(form2loaded());
+        EXPECT_TRUE(form2.loaded());
         QTest::keyClick(dlg.Dir1.widget(), Qt::Key_Return);
-        EXPECT_FALSE(form2loaded());
+        EXPECT_FALSE(form2.loaded());
     });
     EXPECT_EQ(cartridgepath, "C:\\games\\");
     EXPECT_EQ(f.File1.Path(), "C:\\games");
@@ -273,11 +273,11 @@ TEST_F(FolderSelector, AFolderGoneBeforeOkIsNotTakenAndTheDialogStaysOpen) {
             openFolder(dlg.Dir1, "sub");
             std::filesystem::remove_all(host("games/sub"));
             press(dlg.Command1);
-            EXPECT_TRUE(form2loaded());
+            EXPECT_TRUE(form2.loaded());
             press(dlg.Command2);
         });
         EXPECT_EQ(outside(), before);
-        form1unload();
+        form1.unload();
         testsupport::writeFile(host("games/sub/deep/x"), "");
     }
 }

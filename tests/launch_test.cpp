@@ -101,7 +101,7 @@ TEST_F(Launch, RunsFromTheFolderBeforeTheLastBackslash) {
     for (const auto& c : cases) {
         spawned.clear();
         Form1& f = pick({c.location, "", ""});
-        f.Command1.click();
+        f.Command1.press();
         ASSERT_EQ(spawned.size(), 1u) << c.location;
         EXPECT_EQ(spawned[0].folder, c.folder) << c.location;
         EXPECT_EQ(spawned[0].program, c.program) << c.location;
@@ -137,7 +137,7 @@ TEST_F(Launch, StartsLinesAsQlpFilesFromWindowsWriteThem) {
         Form1& f = pick(c.qlp);
         if (f.checkcount >= 1) f.Check1(1).setValue(1);
         if (c.cartridge) pickcartridge(f, c.cartridge);
-        f.Command1.click();
+        f.Command1.press();
         ASSERT_EQ(spawned.size(), 1u) << c.qlp[0];
         EXPECT_EQ(spawned[0].program, c.program) << c.qlp[0];
         EXPECT_EQ(spawned[0].folder, c.folder) << c.qlp[0];
@@ -153,7 +153,7 @@ TEST_F(Launch, ComposesAgainBeforeRunning) {
     // Ticked without its click handling, so only the launch's own composition can see it.
     f.Check1.Click = nullptr;
     f.Check1(1).setValue(1);
-    f.Command1.click();
+    f.Command1.press();
     EXPECT_EQ(f.Text3.Text(), "C:\\emu\\emu -fast ");
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0].args, (std::vector<std::string>{"-fast"}));
@@ -168,7 +168,7 @@ TEST_F(Launch, RemovesOneLeadingBlankOnly) {
     f.Check1(1).setValue(1);
     pickcartridge(f, "rec.sh");
     ASSERT_EQ(f.Text3.Text(), "  rec.sh");
-    f.Command1.click();
+    f.Command1.press();
     EXPECT_EQ(f.Text3.Text(), " rec.sh");
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0].program, host("config/rec.sh"));
@@ -178,7 +178,7 @@ TEST_F(Launch, RemovesOneLeadingBlankOnly) {
 TEST_F(Launch, ASingleBlankLineStartsNothing) {
     Form1& f = pick({"", "", ""});
     ASSERT_EQ(f.Text3.Text(), " ");
-    f.Command1.click();
+    f.Command1.press();
     EXPECT_EQ(f.Text3.Text(), "");
     EXPECT_TRUE(spawned.empty());
     EXPECT_TRUE(messages.empty()); // no program was named, so none failed
@@ -214,7 +214,7 @@ TEST_F(Launch, AProgramThatCannotStartIsToldAndChangesNothingElse) {
         f.Check1(1).setValue(1);
         const std::string composed = f.Text3.Text();
         const std::string caption = f.Caption();
-        f.Command1.click();
+        f.Command1.press();
         EXPECT_TRUE(spawned.empty()) << c.location;
         ASSERT_EQ(shown.size(), 1u) << c.location;
         EXPECT_EQ(shown[0].text,
@@ -235,7 +235,7 @@ TEST_F(Launch, AConfigFolderThatIsGoneLeavesTheProgramFolderCurrent) {
     ::chdir(root.c_str());
     fs::chDir("C:\\");
     std::filesystem::remove_all(host("config"));
-    f.Command1.click();
+    f.Command1.press();
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(cwd(), host("emu"));
 }
@@ -260,7 +260,7 @@ TEST_F(Launch, ARelativeDriveRootStillLaunchesAfterAFirstLaunch) {
         spawned.clear();
         Form1& f = pick({"C:\\emu\\emu", "E:\\", "*.zip"});
         pickcartridge(f, "x.zip");
-        f.Command1.click();
+        f.Command1.press();
         ASSERT_EQ(spawned.size(), 1u) << run;
         EXPECT_EQ(spawned[0].program, host("emu/emu")) << run;
         EXPECT_EQ(spawned[0].folder, host("emu")) << run;
@@ -288,7 +288,7 @@ TEST_F(Launch, NamesWindowsCannotHoldAreNeverOfferedSoNeverStartedOrDeleted) {
     for (const auto& name : cartridges) {
         spawned.clear();
         pickcartridge(f, name);
-        f.Command1.click();
+        f.Command1.press();
         ASSERT_EQ(spawned.size(), 1u) << name;
         EXPECT_EQ(spawned[0].args, (std::vector<std::string>{host("carts/" + name)})) << name;
     }
@@ -296,7 +296,7 @@ TEST_F(Launch, NamesWindowsCannotHoldAreNeverOfferedSoNeverStartedOrDeleted) {
     // Every program the list offers, loaded and deleted in turn.
     for (int left = f.List1.ListCount(); left > 0; --left) {
         f.List1.setListIndex(0);
-        f.Command6.click();
+        f.Command6.press();
     }
     EXPECT_FALSE(std::filesystem::exists(host("config/prog.qlp")));
     EXPECT_EQ(readFile(host("config/sub/victim.qlp")), "C:\\emu\\emu\r\n\r\n\r\n");
@@ -341,7 +341,7 @@ TEST_F(RealLaunch, StartsInTheProgramFolderWithTheComposedArguments) {
     Form1& f = pick({"C:\\games\\emu\\rec.sh", "", "", "check -a", "A", "text --name", "Name"});
     f.Check1(1).setValue(1);
     f.Text2(1).setText("two words");
-    f.Command1.click();
+    f.Command1.press();
     EXPECT_EQ(records(1), (std::vector<std::string>{host("games/emu") + "\n-a\n--name\ntwo\nwords\n"}));
     expectbackinconfig("real launch");
 }
@@ -355,7 +355,7 @@ TEST_F(RealLaunch, CartridgeNamesStayOneArgumentAndNeverACommand) {
         for (const auto& o : outputs())
             std::filesystem::remove(o);
         pickcartridge(f, name);
-        f.Command1.click();
+        f.Command1.press();
         EXPECT_EQ(records(1),
                   (std::vector<std::string>{host("games/emu") + "\n" + host("carts/" + name) + "\n"}))
             << name;
@@ -368,8 +368,8 @@ TEST_F(RealLaunch, TwoClicksStartTwoProcessesThatNobodyWaitsFor) {
     // Both runs are held until the test lets them go: had a click waited, it would not return.
     writeFile(host("games/emu/rec.sh.hold"), "");
     Form1& f = pick({"C:\\games\\emu\\rec.sh", "", ""});
-    f.Command1.click();
-    f.Command1.click();
+    f.Command1.press();
+    f.Command1.press();
     EXPECT_TRUE(outputs().empty());
     writeFile(host("games/emu/rec.sh.go"), "");
     EXPECT_EQ(records(2).size(), 2u);

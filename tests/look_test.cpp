@@ -135,13 +135,13 @@ TEST_F(Look, TheAboutBoxEngravesItsTitleInTheSystemColours) {
     QImage box;
     QRect title;
     QTimer::singleShot(0, [&] {
-        if (!aboutboxloaded()) return;
+        if (!aboutbox.loaded()) return;
         AboutBox& a = aboutbox();
         box = grab(a.client());
         title = a.Label2_0.widget()->geometry().united(a.Label2_1.widget()->geometry());
         a.Unload();
     });
-    form1().Command4.click();
+    form1().Command4.press();
     ASSERT_FALSE(box.isNull());
     EXPECT_EQ(box.pixel(box.width() - 2, box.height() / 2) & 0xFFFFFF, 0xC0C0C0u);
     const QSet<QRgb> strokes = coloursIn(box, title);

@@ -125,7 +125,7 @@ TEST_F(Panel, FrameboxesInARowStackAndOnlyTheLastGetsTheOptions) {
         {{{"option /f", "free"}}, 3570, 285},
     };
     for (const auto& c : cases) {
-        form1unload();
+        form1.unload();
         Form1& f =
             load(c.before + std::vector<Entry>{{"framebox", "A"}, {"framebox", "B"}, {"option /x", "x"}});
         const std::string what = "first frame at " + std::to_string(c.firstTop);

@@ -175,7 +175,7 @@ TEST_F(Processes, SystemProgramsComeOnlyFromAbsolutePathFolders) {
         spawned.clear();
         stoodIn.clear();
         process::shellSystem("WinHelp Orvalin.hlp", process::MaximizedFocus);
-        const bool editor = openInEditor(host("a.qlp"));
+        const bool editor = openInDesktopEditor(host("a.qlp"));
         if (!c.found.empty()) {
             ASSERT_EQ(spawned.size(), 2u) << shown;
             EXPECT_EQ(spawned[0].program, c.found + "/WinHelp") << shown;

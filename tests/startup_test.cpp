@@ -60,7 +60,7 @@ TEST_F(Startup, SwitchesAreExactAndCaseSensitive) {
         Form1& f = form1();
         EXPECT_EQ(f.configfile, line);
         EXPECT_EQ(Screen::MousePointer(), Screen::Default);
-        form1unload();
+        form1.unload();
     }
 }
 
@@ -86,7 +86,7 @@ class EditStartup : public Startup {
         if (const char* p = std::getenv("PATH")) path = p;
         ::setenv("PATH", host("bin").c_str(), 1);
         std::filesystem::create_directories(host("bin"));
-        registerEditorStandIn();
+        registerNotepadStandIn();
         process::setEndHandler([] { throw Ended{}; });
     }
     void TearDown() override {
@@ -121,7 +121,7 @@ TEST_F(EditStartup, OpensTheEditorOnTheRestOrWithNoFileAndEnds) {
         EXPECT_EQ(spawned[0].program, host("bin/gedit")) << c.line;
         EXPECT_EQ(spawned[0].args, c.args) << c.line;
         EXPECT_TRUE(messages.empty()) << c.line;
-        form1unload();
+        form1.unload();
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(EditStartup, WithoutAnyEditorSaysSoAndThenEnds) {
         // The opener of files is tried, and named, only when there is a file.
         EXPECT_EQ(messages[0].find("xdg-open") != std::string::npos, *tail != '\0') << messages[0];
         EXPECT_TRUE(spawned.empty());
-        form1unload();
+        form1.unload();
     }
 }
 

@@ -74,8 +74,8 @@ void DriveTest::SetUp() {
 }
 
 void DriveTest::TearDown() {
-    if (Form4* tray = form4.peek()) tray->Unload();
-    form1unload();
+    form4.unload();
+    form1.unload();
     platform::Screen::setMousePointer(platform::Screen::Default);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

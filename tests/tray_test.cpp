@@ -136,7 +136,7 @@ protected:
         return f;
     }
     Form4& shrink() {
-        form1().Command8.click();
+        form1().Command8.press();
         return *form4.peek();
     }
     // The mouse message as the shell sends it to the icon's window.
@@ -155,7 +155,7 @@ TEST_F(Tray, ShrinkFillsTheRecordAndAddsTheIcon) {
     writeLines("emu.qlp", {"C:\\emu\\emu", "", "", "check -x", "X"});
     Form1& f = pick("emu");
     f.Show();
-    f.Command8.click();
+    f.Command8.press();
     ASSERT_NE(form4.peek(), nullptr);
     const Form4& t = *form4.peek();
     EXPECT_FALSE(f.Visible());
@@ -234,8 +234,8 @@ TEST_F(Tray, TheSubmenuHoldsTheProgramListOrItsPlaceholder) {
         EXPECT_EQ(seen.items, (std::vector<std::string>{"&Launch (No Command)", "-", "Select &Program",
                                                         "&Orvalin...", "&Help...", "-", "&Close Orvalin"}));
         EXPECT_EQ(seen.programs, c.programs) << c.folder;
-        if (Form4* left = form4.peek()) left->Unload();
-        form1unload();
+        form4.unload();
+        form1.unload();
         flush();
     }
 }

@@ -37,7 +37,7 @@ void Form4::backtoorvalin_Click() {
 }
 
 // The same help, and the same word when it can't be shown, as the main window's "&Help...".
-void Form4::help_Click() { showhelpfile(); }
+void Form4::help_Click() { runwinhelp(); }
 
 void Form4::closer_Click() {
     attempt([&] { Shell_NotifyIconA(NIM_DELETE, trayicon); });

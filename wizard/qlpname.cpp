@@ -2,9 +2,8 @@
 
 #include "launcher/form1.h"
 #include "launcher/qlpfile/qlpfile.h"
+#include "platform/dospath.h"
 
 std::string wizardqlpname(std::string_view programname) {
-    std::string folder = form1().File2.Path();
-    if (folder.empty() || folder.back() != '\\') folder += '\\';
-    return folder + qlp::filename(programname);
+    return platform::fs::withClosingBackslash(form1().File2.Path()) + qlp::filename(programname);
 }

@@ -65,7 +65,7 @@ void Step1::Load() {
 }
 
 void Step1::Check1_Click() {
-    if (Check1.Value() == 1) {
+    if (Check1.Value() == platform::CheckBox::Ticked) {
         Text3.setEnabled(false);
         Text3.setText("variable");
     } else {

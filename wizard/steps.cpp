@@ -55,7 +55,7 @@ Step3::Step3()
 }
 
 void Step3::Check1_Click() {
-    if (Check1.Value() == 1) {
+    if (Check1.Value() == CheckBox::Ticked) {
         Text1.setEnabled(false);
         Text1.setText(std::string(qlp::frameboxline));
     } else {
@@ -66,7 +66,7 @@ void Step3::Check1_Click() {
 
 void Step3::saved() {
     Text1.setEnabled(true);
-    Check1.setValue(0);
+    Check1.setValue(CheckBox::Unticked);
 }
 
 Form* Step3::previous() const { return step2.peek(); }

@@ -1,5 +1,6 @@
 #include "launcher/qlpfile/qlpfile.h"
 
+#include "platform/dospath.h"
 #include "platform/failure.h"
 #include "platform/text.h"
 #include "platform/textfile.h"
@@ -36,9 +37,8 @@ Contents read(std::string_view path) {
 }
 
 std::string normalisecartridgepath(std::string_view location) {
-    std::string path = location == variablekeyword ? std::string() : std::string(location);
-    if (!path.empty() && path.back() != '\\') path += '\\';
-    return path;
+    return platform::fs::withClosingBackslash(location == variablekeyword ? std::string()
+                                                                          : std::string(location));
 }
 
 Kind kindof(std::string_view line) {

@@ -5,6 +5,7 @@
 //   line 2  cartridge location     c:\dosgames\addons\  |  variable  |  (empty)
 //   line 3  cartridge file types   *.zip;*.exe          |  (empty)
 //   then    entry line, caption line, entry line, caption line, ...
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ namespace qlp {
 
 // switches and captions hold elements 0 to 500; entries use 1 to 500.
 constexpr int maxentries = 500;
+// A text for each entry, at its number 1 to maxentries; element 0 belongs to no entry.
+using EntryTexts = std::array<std::string, maxentries + 1>;
 inline constexpr std::string_view extension = ".qlp";
 inline constexpr std::string_view variablekeyword = "variable";
 inline constexpr std::string_view frameboxline = "framebox";
