@@ -45,6 +45,15 @@ std::vector<Entry> operator+(std::vector<Entry> a, const std::vector<Entry>& b) 
     return a;
 }
 
+// n frames, each holding one option button: every frame is taller than the one above it, so a
+// few hundred reach far beyond any pixel geometry.
+std::vector<Entry> framePairs(int n) {
+    std::vector<Entry> entries;
+    const std::vector<Entry> pair{{"framebox", "F"}, {"option /o", "o"}};
+    for (int i = 0; i < n; ++i) entries = entries + pair;
+    return entries;
+}
+
 } // namespace
 
 TEST_F(Panel, ColumnsStackUnderTheirTemplates) {
@@ -343,12 +352,9 @@ TEST_F(Panel, AFrameDrawsItsCaptionInItsTopLine) {
 // reach twips far beyond any pixel geometry: the twips stay as computed, the window stays mapped
 // and every widget's pixel geometry stays within what the window system holds.
 TEST_F(Panel, FramesBeyondThePixelRangeKeepTheWindowShown) {
-    std::vector<Entry> entries;
-    const std::vector<Entry> pair{{"framebox", "F"}, {"option /o", "o"}};
-    for (int i = 0; i < 250; ++i) entries = entries + pair;
     Form1& f = form1();
     f.Show();
-    load(f, entries);
+    load(f, framePairs(250));
     doEvents();
     ASSERT_EQ(f.framecount, 250);
     for (int k = 2; k <= f.framecount; ++k)
@@ -375,12 +381,9 @@ TEST_F(Panel, FramesBeyondThePixelRangeKeepTheWindowShown) {
 // The window's pixel height stops at what the window system holds; centred by the height it was
 // asked for, its bottom edge would lie above the screen and nothing of it could be reached.
 TEST_F(Panel, AWindowBeyondThePixelRangeKeepsPartOfItselfOnScreen) {
-    std::vector<Entry> entries;
-    const std::vector<Entry> pair{{"framebox", "F"}, {"option /o", "o"}};
-    for (int i = 0; i < 250; ++i) entries = entries + pair;
     Form1& f = form1();
     f.Show();
-    load(f, entries);
+    load(f, framePairs(250));
     doEvents();
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QRect window = f.client()->geometry();
