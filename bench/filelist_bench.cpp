@@ -48,7 +48,8 @@ void fillBigFolder() {
         fsys::create_directories(d);
         const char* endings[] = {".zip", ".7z", ".txt", ".bmp"};
         for (int i = 0; i < 200000; ++i)
-            std::ofstream(d / ("Cartridge " + std::to_string(int((long(i) * 7919) % 200000)) + endings[i % 4]));
+            std::ofstream(d /
+                          ("Cartridge " + std::to_string(int((long(i) * 7919) % 200000)) + endings[i % 4]));
         return true;
     }();
     (void)filled;

@@ -102,8 +102,8 @@ void BM_LaunchBehindAFullCartridgeFolder(benchmark::State& state) {
     std::string words;
     for (int i = 1; i <= 40; ++i)
         words += (i > 1 ? " word" : "word") + std::to_string(i);
-    std::ofstream(s.root / "full.qlp") << "C:\\emu\\fixed.sh\r\nC:\\carts\r\n*.zip\r\ncheck " << words
-                                       << "\r\nWords\r\n";
+    std::ofstream(s.root / "full.qlp")
+        << "C:\\emu\\fixed.sh\r\nC:\\carts\r\n*.zip\r\ncheck " << words << "\r\nWords\r\n";
     Form1& f = form1();
     f.configfile = "full.qlp";
     f.loadconfig();
@@ -186,7 +186,11 @@ void BM_PosixSpawnDirectly(benchmark::State& state) {
 
 BENCHMARK(BM_LaunchButton)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PosixSpawnDirectly)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LaunchBehindAFullCartridgeFolder)->Arg(0)->Arg(40)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LaunchBehindAFullCartridgeFolder)
+    ->Arg(0)
+    ->Arg(40)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SplitBehindAFullCartridgeFolder)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SplitBehindAChangedCartridgeFolder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitOfPathsThatNameNothing)->Unit(benchmark::kMillisecond);

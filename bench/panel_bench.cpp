@@ -40,7 +40,8 @@ std::vector<Entry> fivehundred() {
     e.push_back({"framebox", "Frame"});
     for (int i = 1; i <= 99; ++i)
         e.push_back({"option -f" + std::to_string(i), "Framed " + std::to_string(i)});
-    for (int i = 1; i <= 150; ++i) e.push_back({"text -t" + std::to_string(i), "Text " + std::to_string(i)});
+    for (int i = 1; i <= 150; ++i)
+        e.push_back({"text -t" + std::to_string(i), "Text " + std::to_string(i)});
     return e;
 }
 
@@ -118,11 +119,15 @@ void BM_DirectWidgets(benchmark::State& state) {
             } else if (e.line.starts_with("option")) {
                 QWidget* parent = frame ? static_cast<QWidget*>(frame) : &window;
                 auto* r = new QRadioButton(caption, parent);
-                if (frame) r->setGeometry(px(30), px(285 * ++inframe), px(1485), px(285));
-                else r->setGeometry(px(1770), px(3000 + 285 * ++options), px(1485), px(285));
+                if (frame)
+                    r->setGeometry(px(30), px(285 * ++inframe), px(1485), px(285));
+                else
+                    r->setGeometry(px(1770), px(3000 + 285 * ++options), px(1485), px(285));
                 r->show();
-                if (frame) frame->resize(px(1545), px(285 * (inframe + 2)));
-                else made.emplace_back(r);
+                if (frame)
+                    frame->resize(px(1545), px(285 * (inframe + 2)));
+                else
+                    made.emplace_back(r);
             } else if (e.line.starts_with("text")) {
                 auto* l = new QLabel(caption + ":", &window);
                 l->setGeometry(px(3330), px(3285 + 510 * texts), px(1335), px(225));
@@ -147,10 +152,12 @@ void BM_DirectWidgets(benchmark::State& state) {
 
 void BM_ComposeFiveHundred(benchmark::State& state) {
     Form1& f = loadedform();
-    for (int c = 1; c <= f.checkcount; c += 2) f.Check1(c).setValue(1);
+    for (int c = 1; c <= f.checkcount; c += 2)
+        f.Check1(c).setValue(1);
     f.Option1(50).setValue(true);
     f.Option1(f.optioncount).setValue(true);
-    for (int t = 1; t <= f.textcount; t += 3) f.Text2(t).setText("value " + std::to_string(t));
+    for (int t = 1; t <= f.textcount; t += 3)
+        f.Text2(t).setText("value " + std::to_string(t));
     for (auto _ : state) {
         f.fillincommandline();
         benchmark::DoNotOptimize(f.Text3.Text());

@@ -18,7 +18,8 @@ namespace fsys = std::filesystem;
 
 fsys::path workdir() {
     static const fsys::path dir = [] {
-        const fsys::path d = fsys::temp_directory_path() / ("orvalin-startup-bench-" + std::to_string(::getpid()));
+        const fsys::path d =
+            fsys::temp_directory_path() / ("orvalin-startup-bench-" + std::to_string(::getpid()));
         fsys::create_directories(d / "bin");
         fsys::create_directories(d / "empty");
         fsys::create_directories(d / "full");
@@ -38,7 +39,8 @@ void startOnce(const fsys::path& folder) {
     const std::string path = "PATH=" + (workdir() / "bin").string() + ":/usr/bin:/bin";
     std::vector<std::string> env{path, "QT_QPA_PLATFORM=offscreen", "ORVALIN_DRIVES=C=/", "HOME=/tmp"};
     std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
+    for (auto& e : env)
+        envp.push_back(e.data());
     envp.push_back(nullptr);
     std::string bin = ORVALIN_BINARY, arg = "-edit x";
     char* argv[] = {bin.data(), arg.data(), nullptr};
@@ -52,12 +54,14 @@ void startOnce(const fsys::path& folder) {
 
 void BM_StartupEmptyFolder(benchmark::State& state) {
     const auto folder = workdir() / "empty";
-    for (auto _ : state) startOnce(folder);
+    for (auto _ : state)
+        startOnce(folder);
 }
 
 void BM_StartupTenThousandPrograms(benchmark::State& state) {
     const auto folder = workdir() / "full";
-    for (auto _ : state) startOnce(folder);
+    for (auto _ : state)
+        startOnce(folder);
 }
 
 } // namespace

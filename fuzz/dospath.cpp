@@ -51,7 +51,8 @@ void mapped(std::string_view path, fs::PathLookup& lookup, std::string_view inpu
     check(full.find('/') == std::string::npos && noDots(full.substr(3), "\\") &&
               (full.size() == 3 || (full.back() != '\\' && full.find("\\\\") == std::string::npos)),
           "a full path holds only named folders", input);
-    const auto levels = full.size() == 3 ? std::vector<std::string_view>() : parts(std::string_view(full).substr(3), "\\");
+    const auto levels =
+        full.size() == 3 ? std::vector<std::string_view>() : parts(std::string_view(full).substr(3), "\\");
     const bool drive = mappedDrive(full[0]);
     const bool windowsNames = std::all_of(levels.begin(), levels.end(), fs::windowsName);
 
@@ -64,10 +65,13 @@ void mapped(std::string_view path, fs::PathLookup& lookup, std::string_view inpu
     try {
         host = fs::toHost(path);
     } catch (const platform::Failure&) {
-        check(!drive || !windowsNames, "a path is refused only for its drive or a name Windows can't hold", input);
-        check(!r.exists && fs::findFile(path).empty() && !fs::folderExists(path), "a refused path names nothing",
+        check(!drive || !windowsNames, "a path is refused only for its drive or a name Windows can't hold",
               input);
-        if (drive) check(inside(r.host, fs::hostRoot(full[0])), "a refused path never leaves its drive's folder", input);
+        check(!r.exists && fs::findFile(path).empty() && !fs::folderExists(path),
+              "a refused path names nothing", input);
+        if (drive)
+            check(inside(r.host, fs::hostRoot(full[0])), "a refused path never leaves its drive's folder",
+                  input);
         return;
     }
     check(drive && windowsNames, "a name Windows can't hold is refused", input);
@@ -84,9 +88,10 @@ void mapped(std::string_view path, fs::PathLookup& lookup, std::string_view inpu
 // The input: a folder to make current, a line end, then the path to map.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = [] {
-        for (const char* f : {"c/Games/Pac Man/PACMAN.EXE", "c/games/lower.txt", "c/Roms/my game.zip",
-                              "c/Roms/Caf\xE9.zip", "c/Roms/caf\xC3\xA9.zip", "c/Roms/trail.zip ", "c/Roms/dot.",
-                              "c/.hidden/.qlp", "c-outside/secret", "d/Sub/File.txt", "dd/other"})
+        for (const char* f :
+             {"c/Games/Pac Man/PACMAN.EXE", "c/games/lower.txt", "c/Roms/my game.zip", "c/Roms/Caf\xE9.zip",
+              "c/Roms/caf\xC3\xA9.zip", "c/Roms/trail.zip ", "c/Roms/dot.", "c/.hidden/.qlp",
+              "c-outside/secret", "d/Sub/File.txt", "dd/other"})
             fuzzsupport::put(f, "x");
         return true;
     }();

@@ -15,13 +15,13 @@ void put(const std::string& relative, std::string_view bytes, bool executable = 
 // Makes a folder current for one input and the folder before current again afterwards: the
 // fuzzing engine reads and writes its corpus by relative paths between inputs.
 class InFolder {
-  public:
+public:
     explicit InFolder(const std::string& folder);
     ~InFolder();
     InFolder(const InFolder&) = delete;
     InFolder& operator=(const InFolder&) = delete;
 
-  private:
+private:
     int before_;
 };
 // Stops the run with a message when a promise doesn't hold.

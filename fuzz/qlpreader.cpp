@@ -13,12 +13,8 @@ using fuzzsupport::check;
 namespace text = platform::text;
 constexpr std::size_t maxLine = platform::TextReader::maxLine;
 
-bool fits(const std::string& v) {
-    return text::isUtf8(v) && text::len(v) <= maxLine;
-}
-bool fits(const std::optional<std::string>& v) {
-    return !v || fits(*v);
-}
+bool fits(const std::string& v) { return text::isUtf8(v) && text::len(v) <= maxLine; }
+bool fits(const std::optional<std::string>& v) { return !v || fits(*v); }
 
 // What the writers can put down so that the reader gives it back as it was.
 bool writable(const std::optional<std::string>& header) {

@@ -24,15 +24,15 @@ void button(CommandButton& b, const char* caption, double left, double top, bool
 } // namespace
 
 Form1::Form1()
-    : Form("Form1", design), Picture1(*this, "Picture1"), Image1(Picture1, "Image1"), Image2(Picture1, "Image2"),
-      Command1(*this, "Command1"), Command2(*this, "Command2"), Command3(*this, "Command3"),
-      Command4(*this, "Command4"), Command5(*this, "Command5"), Command6(*this, "Command6"),
-      Command7(*this, "Command7"), Command8(*this, "Command8"), Command9(*this, "Command9"),
-      Command10(*this, "Command10"), Label2_0(*this, "Label2_0"), Label2_1(*this, "Label2_1"),
-      Label3_0(*this, "Label3_0"), Label3_1(*this, "Label3_1"), Text1(*this, "Text1"), Text3(*this, "Text3"),
-      Check2(*this, "Check2"), List1(*this, "List1", true), File1(*this, "File1"), File2(*this, "File2"),
-      Frame1(*this, "Frame1"), Option1(*this, "Option1"), Check1(*this, "Check1"), Label1(*this, "Label1"),
-      Text2(*this, "Text2") {
+    : Form("Form1", design), Picture1(*this, "Picture1"), Image1(Picture1, "Image1"),
+      Image2(Picture1, "Image2"), Command1(*this, "Command1"), Command2(*this, "Command2"),
+      Command3(*this, "Command3"), Command4(*this, "Command4"), Command5(*this, "Command5"),
+      Command6(*this, "Command6"), Command7(*this, "Command7"), Command8(*this, "Command8"),
+      Command9(*this, "Command9"), Command10(*this, "Command10"), Label2_0(*this, "Label2_0"),
+      Label2_1(*this, "Label2_1"), Label3_0(*this, "Label3_0"), Label3_1(*this, "Label3_1"),
+      Text1(*this, "Text1"), Text3(*this, "Text3"), Check2(*this, "Check2"), List1(*this, "List1", true),
+      File1(*this, "File1"), File2(*this, "File2"), Frame1(*this, "Frame1"), Option1(*this, "Option1"),
+      Check1(*this, "Check1"), Label1(*this, "Label1"), Text2(*this, "Text2") {
     attempt([&] { setIcon(loadPicture(resources::icon)); });
 
     Picture1.Move(0, 0, 4560, 2610);
@@ -93,8 +93,8 @@ Form1::Form1()
     Text2(0).Move(3300, 3000, 1365, 285);
     Text2(0).setVisible(false);
 
-    setTabOrder({&Command1, &Command3, &Command5, &Command9, &Command6, &Command8, &Command4, &Command2, &Check2,
-                 &Text3, &Command10, &List1, &Command7, &File1, &Text1});
+    setTabOrder({&Command1, &Command3, &Command5, &Command9, &Command6, &Command8, &Command4, &Command2,
+                 &Check2, &Text3, &Command10, &List1, &Command7, &File1, &Text1});
 
     // ---- events ----
     List1.Click = [this] { List1_Click(); };

@@ -20,7 +20,8 @@ void removeframeentries(qlp::EntryTexts& switches, int total) {
         if (kept != k) switches[kept] = std::move(switches[k]);
         ++kept;
     }
-    for (; kept <= std::size_t(total); ++kept) switches[kept].clear();
+    for (; kept <= std::size_t(total); ++kept)
+        switches[kept].clear();
 }
 } // namespace
 

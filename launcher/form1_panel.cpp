@@ -16,10 +16,14 @@ constexpr double designheight = 5115;
 // The rank of a kind in the wizard's order: check boxes, option buttons, text boxes.
 int wizardrank(qlp::Kind kind) {
     switch (kind) {
-    case qlp::Kind::Check: return 0;
-    case qlp::Kind::Option: return 1;
-    case qlp::Kind::Text: return 2;
-    default: return -1;
+    case qlp::Kind::Check:
+        return 0;
+    case qlp::Kind::Option:
+        return 1;
+    case qlp::Kind::Text:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -32,13 +36,16 @@ void Form1::panelreset() {
     // The template goes home before the frames are unloaded, which would take it with them.
     attempt([&] { Option1(0).setContainer(*this); });
     attempt([&] { Option1(0).Move(1770, 3000); });
-    for (int c = 1; c <= checkcount; ++c) attempt([&] { Check1.Unload(c); });
+    for (int c = 1; c <= checkcount; ++c)
+        attempt([&] { Check1.Unload(c); });
     for (int t = 1; t <= textcount; ++t) {
         attempt([&] { Text2.Unload(t); });
         attempt([&] { Label1.Unload(t); });
     }
-    for (int o = 1; o <= optioncount; ++o) attempt([&] { Option1.Unload(o); });
-    for (int f = 1; f <= framecount; ++f) attempt([&] { Frame1.Unload(f); });
+    for (int o = 1; o <= optioncount; ++o)
+        attempt([&] { Option1.Unload(o); });
+    for (int f = 1; f <= framecount; ++f)
+        attempt([&] { Frame1.Unload(f); });
     checkcount = 0;
     optioncount = 0;
     textcount = 0;

@@ -17,7 +17,8 @@ void Form1::fillprogramlist() {
     // One sorted pass: a config folder may hold thousands of programs.
     std::vector<std::string> names;
     names.reserve(std::size_t(File2.ListCount()));
-    for (int i = 0; i < File2.ListCount(); ++i) names.push_back(qlp::programname(File2.List(i)));
+    for (int i = 0; i < File2.ListCount(); ++i)
+        names.push_back(qlp::programname(File2.List(i)));
     List1.AddItems(std::move(names));
 }
 

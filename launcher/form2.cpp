@@ -24,7 +24,9 @@ Form2::Form2()
       Command2(*this, "Command2") {
     attempt([&] { setIcon(loadPicture(resources::foldericon)); });
     attempt([&] { Drive1.setDrivePicture(loadPicture(resources::drive)); });
-    attempt([&] { Dir1.setFolderPictures(loadPicture(resources::folderopen), loadPicture(resources::folderclosed)); });
+    attempt([&] {
+        Dir1.setFolderPictures(loadPicture(resources::folderopen), loadPicture(resources::folderclosed));
+    });
     Drive1.Move(90, 90, 3015, 315);
     Dir1.Move(90, 480, 3015, 3180);
     Command1.setCaption("OK");
@@ -40,9 +42,7 @@ Form2::Form2()
     Command2.Click = [this] { Command2_Click(); };
 }
 
-void Form2::Load() {
-    centre();
-}
+void Form2::Load() { centre(); }
 
 void Form2::Drive1_Change() {
     // A drive that can't be read leaves the folder list where it was.
@@ -57,9 +57,7 @@ void Form2::Command1_Click() {
     if (applied) Unload();
 }
 
-void Form2::Command2_Click() {
-    Unload();
-}
+void Form2::Command2_Click() { Unload(); }
 
 bool Form2::choosecartridgefolder(const std::string& folder) {
     Form1& main = form1();

@@ -13,7 +13,7 @@ inline constexpr const char* configselectorcaption = "Orvalin Config Folder Sele
 inline constexpr const char* cartridgeselectorcaption = "Orvalin Cartridge Folder Selector";
 
 class Form2 : public platform::Form {
-  public:
+public:
     Form2();
 
     platform::DriveListBox Drive1;
@@ -26,7 +26,7 @@ class Form2 : public platform::Form {
     void Command1_Click();
     void Command2_Click();
 
-  private:
+private:
     // Each applies a folder ending in "\" and tells whether it could; when it can't, nothing
     // outside the dialog has changed.
     bool chooseconfigfolder(const std::string& folder);

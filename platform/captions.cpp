@@ -24,9 +24,7 @@ ShownCaption showncaption(const QString& caption) {
 }
 
 namespace {
-bool isBreak(QChar c) {
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
-}
+bool isBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
 
 // Greedy filling, parting only at blanks; a single word wider than the box keeps a line to
 // itself and what passes the edge is clipped. Only pieces that may fit are measured, so a
@@ -121,9 +119,7 @@ void CaptionView::setWrap(bool wrap) {
     update();
 }
 
-QStringList CaptionView::lines() const {
-    return captionlines(shown_.text, fontMetrics(), width(), wrap_);
-}
+QStringList CaptionView::lines() const { return captionlines(shown_.text, fontMetrics(), width(), wrap_); }
 
 int CaptionView::textTop() const {
     if (!(align_ & Qt::AlignVCenter)) return 0;
@@ -175,9 +171,7 @@ void CaptionView::focusNext() {
 
 // ---------------------------------------------------------------- FrameView
 
-int FrameView::topLine() const {
-    return fontMetrics().height() / 2;
-}
+int FrameView::topLine() const { return fontMetrics().height() / 2; }
 
 void FrameView::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStyleOptionButton>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <cstring>
 
 namespace platform {
@@ -15,33 +15,43 @@ class ClassicStyle : public QProxyStyle {
 public:
     ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
 
-    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr, const QWidget* w = nullptr) const override {
+    int pixelMetric(PixelMetric m, const QStyleOption* o = nullptr,
+                    const QWidget* w = nullptr) const override {
         switch (m) {
         case PM_IndicatorWidth:
         case PM_IndicatorHeight:
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight: return 13;
+        case PM_ExclusiveIndicatorHeight:
+            return 13;
         case PM_CheckBoxLabelSpacing:
-        case PM_RadioButtonLabelSpacing: return 4;
-        default: return QProxyStyle::pixelMetric(m, o, w);
+        case PM_RadioButtonLabelSpacing:
+            return 4;
+        default:
+            return QProxyStyle::pixelMetric(m, o, w);
         }
     }
 
     int styleHint(StyleHint h, const QStyleOption* o = nullptr, const QWidget* w = nullptr,
                   QStyleHintReturn* r = nullptr) const override {
         switch (h) {
-        case SH_DialogButtonBox_ButtonsHaveIcons: return 0;
-        case SH_MessageBox_CenterButtons: return 1;
+        case SH_DialogButtonBox_ButtonsHaveIcons:
+            return 0;
+        case SH_MessageBox_CenterButtons:
+            return 1;
         // Access keys are always underlined.
-        case SH_UnderlineShortcut: return 1;
-        case SH_ComboBox_Popup: return 0;
-        default: return QProxyStyle::styleHint(h, o, w, r);
+        case SH_UnderlineShortcut:
+            return 1;
+        case SH_ComboBox_Popup:
+            return 0;
+        default:
+            return QProxyStyle::styleHint(h, o, w, r);
         }
     }
 
     // The default button wears a black frame round its bevel; pressed, the bevel inside goes flat
     // with a shadow line.
-    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p, const QWidget* w = nullptr) const override {
+    void drawControl(ControlElement e, const QStyleOption* o, QPainter* p,
+                     const QWidget* w = nullptr) const override {
         const auto* b = qstyleoption_cast<const QStyleOptionButton*>(o);
         if (e != CE_PushButtonBevel || !b || !(b->features & QStyleOptionButton::DefaultButton)) {
             QProxyStyle::drawControl(e, o, p, w);
@@ -90,8 +100,8 @@ bool styleChosenByUser(int argc, char** argv) {
     if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) return true;
     for (int i = 1; i < argc && argv[i]; ++i) {
         const char* a = argv[i];
-        if (std::strcmp(a, "-style") == 0 || std::strcmp(a, "--style") == 0 || std::strncmp(a, "-style=", 7) == 0 ||
-            std::strncmp(a, "--style=", 8) == 0)
+        if (std::strcmp(a, "-style") == 0 || std::strcmp(a, "--style") == 0 ||
+            std::strncmp(a, "-style=", 7) == 0 || std::strncmp(a, "--style=", 8) == 0)
             return true;
     }
     return false;

@@ -48,9 +48,17 @@ public:
 
 private:
     void wire(T& e, int index) {
-        if constexpr (requires { e.Click; }) e.Click = [this, index] { if (Click) Click(index); };
-        if constexpr (requires { e.Change; }) e.Change = [this, index] { if (Change) Change(index); };
-        e.MouseMove = [this, index](int b, int s, double x, double y) { if (MouseMove) MouseMove(index, b, s, x, y); };
+        if constexpr (requires { e.Click; })
+            e.Click = [this, index] {
+                if (Click) Click(index);
+            };
+        if constexpr (requires { e.Change; })
+            e.Change = [this, index] {
+                if (Change) Change(index);
+            };
+        e.MouseMove = [this, index](int b, int s, double x, double y) {
+            if (MouseMove) MouseMove(index, b, s, x, y);
+        };
     }
 
     std::string base_;

@@ -18,14 +18,14 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
-#include <QVBoxLayout>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSignalBlocker>
-#include <QStyledItemDelegate>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <QValidator>
 #include <algorithm>
 #include <climits>
@@ -49,7 +49,8 @@ public:
             if (m->modifiers() & Qt::ShiftModifier) shift |= 1;
             if (m->modifiers() & Qt::ControlModifier) shift |= 2;
             if (m->modifiers() & Qt::AltModifier) shift |= 4;
-            control_.MouseMove(button, shift, toTwips(int(m->position().x())), toTwips(int(m->position().y())));
+            control_.MouseMove(button, shift, toTwips(int(m->position().x())),
+                               toTwips(int(m->position().y())));
         }
         return false;
     }
@@ -147,12 +148,11 @@ void Control::copyBase(const Control& from) {
 namespace {
 // Buttons wrap a long caption onto a second line; a plain QPushButton never wraps, so the
 // caption is drawn by a view inside it.
-CaptionView* captionOf(QWidget* button) {
-    return button->findChild<CaptionView*>(QStringLiteral("caption"));
-}
+CaptionView* captionOf(QWidget* button) { return button->findChild<CaptionView*>(QStringLiteral("caption")); }
 } // namespace
 
-CommandButton::CommandButton(Container& parent, std::string name) : Control(parent, std::move(name), new QPushButton) {
+CommandButton::CommandButton(Container& parent, std::string name)
+    : Control(parent, std::move(name), new QPushButton) {
     auto* b = static_cast<QPushButton*>(widget());
     b->setAutoDefault(false);
     auto* text = new CaptionView(false, b);
@@ -230,7 +230,8 @@ protected:
 
 private:
     static constexpr bool isCheck = std::is_same_v<Base, QCheckBox>;
-    static constexpr QStyle::SubElement contents = isCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
+    static constexpr QStyle::SubElement contents =
+        isCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents;
     static constexpr QStyle::ControlElement control = isCheck ? QStyle::CE_CheckBox : QStyle::CE_RadioButton;
     CaptionView* view_;
 };
@@ -238,13 +239,16 @@ private:
 
 // ---------------------------------------------------------------- CheckBox
 
-CheckBox::CheckBox(Container& parent, std::string name) : Control(parent, std::move(name), new Toggle<QCheckBox>) {
+CheckBox::CheckBox(Container& parent, std::string name)
+    : Control(parent, std::move(name), new Toggle<QCheckBox>) {
     QObject::connect(static_cast<QCheckBox*>(widget()), &QCheckBox::toggled, [this](bool) {
         if (Click) Click();
     });
 }
 std::string CheckBox::Caption() const { return static_cast<QCheckBox*>(widget())->text().toStdString(); }
-void CheckBox::setCaption(const std::string& c) { static_cast<QCheckBox*>(widget())->setText(QString::fromStdString(c)); }
+void CheckBox::setCaption(const std::string& c) {
+    static_cast<QCheckBox*>(widget())->setText(QString::fromStdString(c));
+}
 int CheckBox::Value() const { return static_cast<QCheckBox*>(widget())->isChecked() ? Ticked : Unticked; }
 void CheckBox::setValue(int v) {
     if (v != Unticked && v != Ticked) throw Failure("invalid property value");
@@ -259,13 +263,18 @@ void CheckBox::copyFrom(const CheckBox& o) {
 
 // ---------------------------------------------------------------- OptionButton
 
-OptionButton::OptionButton(Container& parent, std::string name) : Control(parent, std::move(name), new Toggle<QRadioButton>) {
+OptionButton::OptionButton(Container& parent, std::string name)
+    : Control(parent, std::move(name), new Toggle<QRadioButton>) {
     QObject::connect(static_cast<QRadioButton*>(widget()), &QRadioButton::toggled, [this](bool on) {
         if (on && Click) Click();
     });
 }
-std::string OptionButton::Caption() const { return static_cast<QRadioButton*>(widget())->text().toStdString(); }
-void OptionButton::setCaption(const std::string& c) { static_cast<QRadioButton*>(widget())->setText(QString::fromStdString(c)); }
+std::string OptionButton::Caption() const {
+    return static_cast<QRadioButton*>(widget())->text().toStdString();
+}
+void OptionButton::setCaption(const std::string& c) {
+    static_cast<QRadioButton*>(widget())->setText(QString::fromStdString(c));
+}
 bool OptionButton::Value() const { return static_cast<QRadioButton*>(widget())->isChecked(); }
 void OptionButton::setValue(bool v) {
     auto* r = static_cast<QRadioButton*>(widget());
@@ -291,7 +300,9 @@ void OptionButton::copyFrom(const OptionButton& o) {
 
 Frame::Frame(Container& parent, std::string name) : Control(parent, std::move(name), new FrameView) {}
 std::string Frame::Caption() const { return static_cast<QGroupBox*>(widget())->title().toStdString(); }
-void Frame::setCaption(const std::string& c) { static_cast<QGroupBox*>(widget())->setTitle(QString::fromStdString(c)); }
+void Frame::setCaption(const std::string& c) {
+    static_cast<QGroupBox*>(widget())->setTitle(QString::fromStdString(c));
+}
 void Frame::copyFrom(const Frame& o) {
     copyBase(o);
     setCaption(o.Caption());
@@ -318,7 +329,9 @@ void Label::design(const std::string& caption, double left, double top, double w
 }
 
 void Label::setAlignment(Alignment a) {
-    const Qt::Alignment h = a == Alignment::Right ? Qt::AlignRight : a == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment h = a == Alignment::Right    ? Qt::AlignRight
+                            : a == Alignment::Center ? Qt::AlignHCenter
+                                                     : Qt::AlignLeft;
     view()->setAlignment(h | Qt::AlignTop);
 }
 void Label::setTransparent(bool t) { widget()->setAutoFillBackground(!t); }
@@ -330,7 +343,8 @@ void Label::copyFrom(const Label& o) {
 
 std::vector<std::string> Label::shownLines() const {
     std::vector<std::string> out;
-    for (const QString& l : view()->lines()) out.push_back(l.toStdString());
+    for (const QString& l : view()->lines())
+        out.push_back(l.toStdString());
     return out;
 }
 
@@ -395,7 +409,9 @@ namespace {
 class ItemsModel : public QAbstractListModel {
 public:
     std::vector<std::string> items;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(items.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(items.size());
+    }
     QVariant data(const QModelIndex& index, int role) const override {
         if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(items.size())) return {};
         return QString::fromStdString(items[std::size_t(index.row())]);
@@ -428,7 +444,8 @@ public:
 // clear it; only choosing another item moves it.
 class ItemView : public QListView {
 protected:
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* e) const override {
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* e) const override {
         if (!index.isValid()) return QItemSelectionModel::NoUpdate;
         const QItemSelectionModel::SelectionFlags base = QListView::selectionCommand(index, e);
         return base == QItemSelectionModel::NoUpdate ? base : QItemSelectionModel::ClearAndSelect;
@@ -438,9 +455,9 @@ protected:
 struct ListBox::Impl {
     ItemsModel model;
     QListView* view = nullptr;
-    bool quiet = false;      // clearing and adding raise no Click
-    unsigned changes = 0;    // selection changes so far
-    unsigned atPress = 0;    // the count when the last mouse press began
+    bool quiet = false;   // clearing and adding raise no Click
+    unsigned changes = 0; // selection changes so far
+    unsigned atPress = 0; // the count when the last mouse press began
     std::unique_ptr<QObject> pressTap;
     std::unique_ptr<QObject> showTap;
 };
@@ -517,7 +534,9 @@ void ListBox::AddItem(const std::string& item) {
     d_->quiet = true;
     auto& v = d_->model.items;
     const auto at = sorted_ ? std::upper_bound(v.begin(), v.end(), item,
-                                               [](const std::string& a, const std::string& b) { return text::listLess(a, b); })
+                                               [](const std::string& a, const std::string& b) {
+                                                   return text::listLess(a, b);
+                                               })
                             : v.end();
     d_->model.insertAt(std::size_t(at - v.begin()), item);
     d_->quiet = false;
@@ -529,7 +548,8 @@ void ListBox::AddItems(std::vector<std::string> items) {
         items.insert(items.end(), v.begin(), v.end());
         const auto less = [](const std::string& a, const std::string& b) { return text::listLess(a, b); };
         // Names from a sorted folder listing mostly come in order already.
-        if (!std::is_sorted(items.begin(), items.end(), less)) std::stable_sort(items.begin(), items.end(), less);
+        if (!std::is_sorted(items.begin(), items.end(), less))
+            std::stable_sort(items.begin(), items.end(), less);
     } else {
         items.insert(items.begin(), d_->model.items.begin(), d_->model.items.end());
     }
@@ -648,7 +668,8 @@ void PictureBox::setPicture(const Picture& p) {
 
 void PictureBox::setAutoSize(bool a) {
     autoSize_ = a;
-    if (a && !picture_.empty()) Move(Left(), Top(), toTwips(picture_.pixelWidth()), toTwips(picture_.pixelHeight()));
+    if (a && !picture_.empty())
+        Move(Left(), Top(), toTwips(picture_.pixelWidth()), toTwips(picture_.pixelHeight()));
 }
 
 } // namespace platform

@@ -32,7 +32,6 @@ public:
     virtual QWidget* client() const = 0;
 };
 
-
 struct Font {
     std::string family; // empty: the forms' own face
     double points = 8.25;
@@ -100,7 +99,7 @@ public:
     CommandButton(Container& parent, std::string name);
     std::string Caption() const;
     void setCaption(const std::string& c);
-    void press(); // presses it from code or by the default-button key, which raises Click
+    void press();               // presses it from code or by the default-button key, which raises Click
     void showAsDefault(bool d); // the black frame of the form's default button
     std::function<void()> Click;
 

@@ -50,7 +50,8 @@ template <class Keep> std::vector<std::string> listFolderEntries(std::string_vie
         }
         if (keep(type, name)) names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return text::listLess(a, b); });
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return text::listLess(a, b); });
     return names;
 }
 

@@ -34,9 +34,7 @@ FileSystem& state() {
     return fs;
 }
 
-char upper(char c) {
-    return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-}
+char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
 std::string processFolder() {
     char buf[4096];
@@ -90,9 +88,7 @@ bool windowsName(std::string_view name) {
     return true;
 }
 
-bool isSeparator(char c) {
-    return c == '\\' || c == '/';
-}
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 std::string joinHost(const std::string& hostFolder, const std::string& name) {
     if (hostFolder.empty() || hostFolder.back() == '/') return hostFolder + name;
@@ -140,13 +136,9 @@ std::vector<char> drives() {
     return out;
 }
 
-std::string hostRoot(char drive) {
-    return driveOf(drive).hostRoot;
-}
+std::string hostRoot(char drive) { return driveOf(drive).hostRoot; }
 
-char curDrive() {
-    return state().current;
-}
+char curDrive() { return state().current; }
 
 std::string curDir(char drive) {
     const char d = drive ? upper(drive) : state().current;

@@ -51,8 +51,6 @@ void skippedFault(std::string_view what, const std::source_location& where) noex
     if (const FaultHook hook = faultHook.load()) hook(what, where);
 }
 
-FaultHook setFaultHook(FaultHook hook) noexcept {
-    return faultHook.exchange(hook);
-}
+FaultHook setFaultHook(FaultHook hook) noexcept { return faultHook.exchange(hook); }
 
 } // namespace platform

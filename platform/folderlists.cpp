@@ -65,7 +65,7 @@ struct FolderRow {
 constexpr int LevelRole = Qt::UserRole + 1;
 
 class FolderModel : public QAbstractListModel {
-  public:
+public:
     std::vector<FolderRow> rows;
     QIcon openIcon, closedIcon;
 
@@ -95,7 +95,7 @@ class FolderModel : public QAbstractListModel {
 
 // Indents each folder under its parent, so the list reads as the branch of a tree.
 class IndentDelegate : public QStyledItemDelegate {
-  public:
+public:
     using QStyledItemDelegate::QStyledItemDelegate;
     static constexpr int indentPx = 10;
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {

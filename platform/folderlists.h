@@ -13,7 +13,7 @@
 namespace platform {
 
 class DriveListBox : public Control {
-  public:
+public:
     DriveListBox(Container& parent, std::string name);
     // The chosen drive as its letter in lower case and a colon: "c:".
     std::string Drive() const;
@@ -21,12 +21,12 @@ class DriveListBox : public Control {
     void setDrivePicture(const Picture& p);
     std::function<void()> Change;
 
-  private:
+private:
     int chosen_ = -1;
 };
 
 class DirListBox : public Control {
-  public:
+public:
     DirListBox(Container& parent, std::string name);
     ~DirListBox() override;
     // The open folder: a root with its "\" ("C:\"), any other folder without one ("C:\GAMES").
@@ -37,11 +37,11 @@ class DirListBox : public Control {
     // The pictures of the folders on the open folder's path and of the folders below it.
     void setFolderPictures(const Picture& open, const Picture& closed);
 
-  protected:
+protected:
     // Whole rows only: the height drops to the last whole row.
     void placed() override;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> d_;
     std::string path_;

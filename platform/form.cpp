@@ -67,9 +67,12 @@ namespace {
 constexpr int borderPx = 3;
 int captionPx(Form::Border b) {
     switch (b) {
-    case Form::Border::None: return 0;
-    case Form::Border::FixedToolWindow: return 15;
-    default: return 21;
+    case Form::Border::None:
+        return 0;
+    case Form::Border::FixedToolWindow:
+        return 15;
+    default:
+        return 21;
     }
 }
 
@@ -93,9 +96,12 @@ std::map<std::uint32_t, Picture>& icons() {
 
 Form::Form(std::string name, const Design& design) : name_(std::move(name)), design_(design) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (design.border != Border::None) flags |= Qt::WindowTitleHint;
-    else flags |= Qt::FramelessWindowHint;
-    if (design.controlBox && design.border != Border::None) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (design.border != Border::None)
+        flags |= Qt::WindowTitleHint;
+    else
+        flags |= Qt::FramelessWindowHint;
+    if (design.controlBox && design.border != Border::None)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (design.minButton) flags |= Qt::WindowMinimizeButtonHint;
     if (design.maxButton) flags |= Qt::WindowMaximizeButtonHint;
     // A window left out of the taskbar is a tool window to the window manager.
@@ -143,16 +149,20 @@ void Form::setPicture(const Picture& p) {
 }
 
 int Form::WindowState() const {
-    if (window_->isVisible()) return window_->isMinimized() ? Minimized : window_->isMaximized() ? Maximized : Normal;
+    if (window_->isVisible())
+        return window_->isMinimized() ? Minimized : window_->isMaximized() ? Maximized : Normal;
     return requestedState_;
 }
 
 void Form::setWindowState(int state) {
     requestedState_ = state;
     if (!window_->isVisible()) return;
-    if (state == Minimized) window_->showMinimized();
-    else if (state == Maximized) window_->showMaximized();
-    else window_->showNormal();
+    if (state == Minimized)
+        window_->showMinimized();
+    else if (state == Maximized)
+        window_->showMaximized();
+    else
+        window_->showNormal();
 }
 
 void Form::applyGeometry() {
@@ -225,7 +235,8 @@ bool Form::Visible() const { return window_->isVisible(); }
 
 void Form::setTabOrder(const std::vector<Control*>& order) {
     tabOrder_ = order;
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
 void Form::Show(ShowMode mode) {
@@ -240,8 +251,10 @@ void Form::Show(ShowMode mode) {
     if (modal) window_->setWindowModality(Qt::ApplicationModal);
     // A form already on screen only comes to the front: its focus stays where the user left it.
     const bool wasVisible = window_->isVisible();
-    if (requestedState_ == Minimized) window_->showMinimized();
-    else window_->show();
+    if (requestedState_ == Minimized)
+        window_->showMinimized();
+    else
+        window_->show();
     lastState_ = WindowState();
     window_->raise();
     window_->activateWindow();

@@ -175,8 +175,10 @@ private:
     // (the click is over) down and up together.
     void clicked(const NOTIFYICONDATA& d, Qt::MouseButton button, std::int32_t down, std::int32_t up) {
         callback(d, down);
-        if (buttons_.holding(button)) buttons_.whenReleased([d, up] { callback(d, up); });
-        else callback(d, up);
+        if (buttons_.holding(button))
+            buttons_.whenReleased([d, up] { callback(d, up); });
+        else
+            callback(d, up);
     }
 
     void put(Icon& icon, bool area) {

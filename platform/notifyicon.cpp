@@ -19,9 +19,7 @@ bool Shell_NotifyIconA(std::uint32_t message, const NOTIFYICONDATA& data) {
     return shell->notify(message, data);
 }
 
-void setNotifyIconShell(std::shared_ptr<NotifyIconShell> shell) {
-    current() = std::move(shell);
-}
+void setNotifyIconShell(std::shared_ptr<NotifyIconShell> shell) { current() = std::move(shell); }
 
 std::string tipText(const NOTIFYICONDATA& data) {
     const char* end = std::find(data.szTip, data.szTip + sizeof data.szTip, '\0');

@@ -38,9 +38,7 @@ std::uint64_t foldHash(std::string_view decoded) {
     return f.h;
 }
 
-std::int64_t nanos(const timespec& t) {
-    return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
+std::int64_t nanos(const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
 ListingClock& listingClock() {
     static ListingClock clock;
@@ -117,9 +115,7 @@ std::shared_ptr<const PathLookup::Listing> read(const std::string& hostFolder) {
 
 } // namespace
 
-void setListingClock(ListingClock clock) {
-    listingClock() = std::move(clock);
-}
+void setListingClock(ListingClock clock) { listingClock() = std::move(clock); }
 
 const PathLookup::Listing& PathLookup::listing(const std::string& hostFolder) {
     if (auto it = listings_.find(hostFolder); it != listings_.end()) return *it->second;
@@ -165,8 +161,8 @@ PathLookup::Level PathLookup::level(const std::string& hostFolder, const std::st
                  it != l.names.end() && it->first == h && best != Exact; ++it) {
                 const char* candidate = l.bytes.c_str() + it->second;
                 const std::string decoded = text::decode(candidate);
-                const Match m = candidate == name ? Exact
-                                : decoded == want ? Decoded
+                const Match m = candidate == name              ? Exact
+                                : decoded == want              ? Decoded
                                 : text::iequals(decoded, want) ? Caseless
                                                                : None;
                 if (m < best) {
@@ -191,9 +187,7 @@ PathLookup::Kind PathLookup::kind(const std::string& host) {
     return k;
 }
 
-PathLookup::Result PathLookup::resolve(std::string_view path) {
-    return resolve(readPath(path));
-}
+PathLookup::Result PathLookup::resolve(std::string_view path) { return resolve(readPath(path)); }
 
 PathLookup::Result PathLookup::resolve(const DosPath& path) {
     Result r;
@@ -206,7 +200,8 @@ PathLookup::Result PathLookup::resolve(const DosPath& path) {
     r.drive = true;
     r.name = path.last;
     const std::vector<std::string> levels = path.levels();
-    r.windowsNames = std::all_of(levels.begin(), levels.end(), [](const std::string& l) { return windowsName(l); });
+    r.windowsNames =
+        std::all_of(levels.begin(), levels.end(), [](const std::string& l) { return windowsName(l); });
 
     std::string host = root, parent = root;
     bool found = true, parentFound = true;

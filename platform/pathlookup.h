@@ -18,9 +18,7 @@
 namespace platform::fs {
 
 // A blank as command lines part their words: a space or a tab.
-inline bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
+inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The clock by which a listing kept between lines judges its folder's age (a folder changed within
 // its time stamp's grain before it was read is not kept). Tests move it instead of waiting for a
@@ -29,7 +27,7 @@ using ListingClock = std::function<std::chrono::system_clock::time_point()>;
 void setListingClock(ListingClock clock);
 
 class PathLookup {
-  public:
+public:
     struct Result {
         bool drive = false;       // the path's drive is mapped
         bool folderFound = false; // everything before the last level names an existing folder
@@ -50,7 +48,7 @@ class PathLookup {
 
     struct Listing;
 
-  private:
+private:
     struct Level {
         std::string host;
         bool exists;

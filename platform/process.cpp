@@ -62,9 +62,7 @@ std::optional<NotStarted> unusable(const std::string& host) {
                                                            : NotStarted::NotAProgram;
 }
 
-bool hasFolder(std::string_view name) {
-    return name.find_first_of("\\/:") != std::string_view::npos;
-}
+bool hasFolder(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
 
 // The search itself: the first candidate that is a program wins; otherwise the first thing of
 // that name that was found says why none started.
@@ -112,7 +110,8 @@ std::string resolveProgram(const std::string& name, fs::PathLookup& lookup, Sear
 long realSpawn(const Launch& l) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(l.program.c_str()));
-    for (const auto& a : l.args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& a : l.args)
+        argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -177,7 +176,8 @@ Split split(std::string_view line) {
     fs::PathLookup lookup;
     cmdline::Line l = cmdline::read(line, lookup);
     Split out{std::move(l.program), std::move(l.tail), {}};
-    for (auto& a : l.args) out.args.push_back(std::move(a.written));
+    for (auto& a : l.args)
+        out.args.push_back(std::move(a.written));
     return out;
 }
 
@@ -235,9 +235,7 @@ long shell(std::string_view line, int windowStyle) {
     return run(line, windowStyle, Search::CurrentFolderFirst);
 }
 
-long shellSystem(std::string_view line, int windowStyle) {
-    return run(line, windowStyle, Search::PathOnly);
-}
+long shellSystem(std::string_view line, int windowStyle) { return run(line, windowStyle, Search::PathOnly); }
 
 void endProcess() {
     if (endHandler()) endHandler()();

@@ -40,8 +40,10 @@ int Screen::MousePointer() { return pointer; }
 void Screen::setMousePointer(int p) {
     if (p == pointer) return;
     if (pointer != Default) QApplication::restoreOverrideCursor();
-    if (p == Hourglass) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    else if (p != Default) QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    if (p == Hourglass)
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else if (p != Default)
+        QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
     pointer = p;
 }
 

@@ -13,7 +13,8 @@ std::size_t offsetOf(std::string_view s, std::size_t n) {
     std::size_t i = 0;
     while (i < s.size() && n > 0) {
         ++i;
-        while (i < s.size() && continuation(static_cast<unsigned char>(s[i]))) ++i;
+        while (i < s.size() && continuation(static_cast<unsigned char>(s[i])))
+            ++i;
         --n;
     }
     return i;
@@ -44,7 +45,8 @@ void appendUtf8(std::string& out, char32_t cp) {
 } // namespace
 
 std::size_t len(std::string_view s) {
-    return std::size_t(std::count_if(s.begin(), s.end(), [](char c) { return !continuation((unsigned char)c); }));
+    return std::size_t(
+        std::count_if(s.begin(), s.end(), [](char c) { return !continuation((unsigned char)c); }));
 }
 
 std::string left(std::string_view s, long n) {
@@ -80,8 +82,8 @@ std::string lcase(std::string_view s) {
 }
 
 bool iequals(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 bool iless(std::string_view a, std::string_view b) {
@@ -167,7 +169,10 @@ std::string toAnsi(std::string_view s) {
             ++i;
             continue;
         }
-        const std::size_t extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
+        const std::size_t extra = (c & 0xE0) == 0xC0   ? 1
+                                  : (c & 0xF0) == 0xE0 ? 2
+                                  : (c & 0xF8) == 0xF0 ? 3
+                                                       : 0;
         char32_t cp = c & (0x3F >> extra);
         std::size_t k = 1;
         for (; k <= extra && i + k < s.size() && continuation((unsigned char)s[i + k]); ++k)

@@ -48,7 +48,8 @@ bool TextReader::fill() {
     const std::size_t old = buffer_.size();
     buffer_.resize(old + chunk);
     ssize_t got = ::read(fd_, buffer_.data() + old, chunk);
-    while (got < 0 && errno == EINTR) got = ::read(fd_, buffer_.data() + old, chunk);
+    while (got < 0 && errno == EINTR)
+        got = ::read(fd_, buffer_.data() + old, chunk);
     buffer_.resize(old + std::size_t(std::max<ssize_t>(got, 0)));
     if (got < 0) throw Failure("input past end of file");
     return got > 0;

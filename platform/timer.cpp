@@ -20,8 +20,10 @@ void Timer::setEnabled(bool e) {
 }
 
 void Timer::apply() {
-    if (enabled_ && interval_ > 0) timer_->start(interval_);
-    else timer_->stop();
+    if (enabled_ && interval_ > 0)
+        timer_->start(interval_);
+    else
+        timer_->stop();
 }
 
 void Timer::fire() {

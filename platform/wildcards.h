@@ -10,11 +10,11 @@
 namespace platform::fs {
 
 class Wildcards {
-  public:
+public:
     explicit Wildcards(std::string_view patterns);
     bool matches(std::string_view name) const;
 
-  private:
+private:
     bool everything_ = false;
     std::unordered_set<std::string> endings_; // "*.zip" and its kind, by their ending (".zip"), in lower case
     std::unordered_set<std::string> names_;   // patterns without a wildcard, in lower case

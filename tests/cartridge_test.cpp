@@ -67,9 +67,7 @@ constexpr std::uint32_t red = 0xFF0000, green = 0x00FF00, blue = 0x0000FF;
 const std::string garbage =
     std::string("\x13\x37 no picture in here \x00\xFE\xED", 25) + std::string(500, '\x7F');
 
-QListView* viewOf(const Control& c) {
-    return static_cast<QListView*>(c.widget());
-}
+QListView* viewOf(const Control& c) { return static_cast<QListView*>(c.widget()); }
 
 int rowOf(QListView* view, const std::string& name) {
     for (int r = 0; r < view->model()->rowCount(); ++r)
@@ -104,7 +102,7 @@ std::string previewColour(const Image& image) {
 // ---------------------------------------------------------------- the list itself
 
 class CartridgeList : public testsupport::DriveTest {
-  protected:
+protected:
     void SetUp() override {
         DriveTest::SetUp();
         // A dot file is listed like any other; names Windows can't hold never are.
@@ -177,7 +175,7 @@ TEST_F(CartridgeList, TheKeyboardSelectsAsTheMouseDoes) {
 // ---------------------------------------------------------------- the pick
 
 class CartridgePick : public testsupport::DriveTest {
-  protected:
+protected:
     void SetUp() override {
         DriveTest::SetUp();
         cartridgepath.clear();

@@ -26,7 +26,7 @@ struct Case {
 } // namespace
 
 class CommandLines : public testsupport::DriveTest {
-  protected:
+protected:
     void executable(const std::string& rel) {
         writeFile(host(rel), "#!/bin/sh\n");
         ::chmod(host(rel).c_str(), 0755);

@@ -33,9 +33,12 @@ protected:
 // Ticks, chooses and fills the panel's controls by index, in the order given.
 void setPanel(Form1& f, const std::vector<int>& ticks, const std::vector<int>& chosen,
               const std::vector<std::pair<int, std::string>>& texts) {
-    for (int c : ticks) f.Check1(c).setValue(1);
-    for (int o : chosen) f.Option1(o).setValue(true);
-    for (const auto& [t, s] : texts) f.Text2(t).setText(s);
+    for (int c : ticks)
+        f.Check1(c).setValue(1);
+    for (int o : chosen)
+        f.Option1(o).setValue(true);
+    for (const auto& [t, s] : texts)
+        f.Text2(t).setText(s);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "launcher/form1.h"
 #include "launcher/form2.h"
 #include "platform/application.h"
-#include "platform/formsface.h"
 #include "platform/captions.h"
+#include "platform/formsface.h"
 #include "tests/wizardfixture.h"
 
 #include <QApplication>

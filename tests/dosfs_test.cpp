@@ -71,7 +71,8 @@ TEST_F(DosFs, ListsOrdinaryMatchingFilesSortedWithoutRegardToCase) {
         {"*.qlp", {".qlp"}},
         {"*.*", {".dot.zip", ".qlp", "a.zip", "b.ZIP", "C.7z", "link.zip", "noext", "readme.txt"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(fs::listFiles("C:\\", c.patterns), c.names) << c.patterns;
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::listFiles("C:\\", c.patterns), c.names) << c.patterns;
     EXPECT_EQ(fs::listFolders("C:\\"), (std::vector<std::string>{".config", "folder.zip"}));
     EXPECT_THROW(fs::listFiles("C:\\missing", "*.*"), Failure);
 }
@@ -119,8 +120,8 @@ TEST_F(DosFs, NamesThatAreNotUtf8AreListedAndFoundAgainByTheirOwnBytes) {
 // a name can't turn into several arguments, into folders or into another file.
 TEST_F(DosFs, NamesWindowsCannotHoldAreNeitherListedNorFound) {
     // Windows drops a closing blank or dot: such a name would reach a program as another file.
-    std::vector<std::string> bad{"a\\\" --exec=touch PWNED9 \\\".rom", "a\"b.rom", "sub\\victim.rom",
-                                 "trail.zip ", "dot.", "..."};
+    std::vector<std::string> bad{
+        "a\\\" --exec=touch PWNED9 \\\".rom", "a\"b.rom", "sub\\victim.rom", "trail.zip ", "dot.", "..."};
     for (const char c : std::string("<>|?*:\x01\t\x1F\x7F", 10))
         bad.push_back(std::string("x") + c + "y.rom");
     for (const auto& name : bad) {
@@ -144,8 +145,8 @@ TEST_F(DosFs, NamesWindowsCannotHoldAreNeitherListedNorFound) {
     // Nor does the name less its closing blank or dot lead to them.
     EXPECT_EQ(fs::findFile("C:\\trail.zip"), "");
     EXPECT_EQ(fs::findFile("C:\\DOT"), "");
-    for (const char* good :
-         {"ok.rom", ".qlp", ".hidden", " lead", "a.b c", "caf\xE9", "caf\xC3\xA9 & co (1).zip", "[x]=;,'`{}~!@#$%^"})
+    for (const char* good : {"ok.rom", ".qlp", ".hidden", " lead", "a.b c", "caf\xE9",
+                             "caf\xC3\xA9 & co (1).zip", "[x]=;,'`{}~!@#$%^"})
         EXPECT_TRUE(fs::windowsName(good)) << good;
     EXPECT_FALSE(fs::windowsName(""));
 }
@@ -210,5 +211,6 @@ TEST(Wildcards, ListsMatchAsDosWildcardsDo) {
         {"a.zip", "*abc*.abc", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(fs::matchesPattern(c.name, c.patterns), c.matches) << c.name << " / " << c.patterns.substr(0, 40);
+        EXPECT_EQ(fs::matchesPattern(c.name, c.patterns), c.matches)
+            << c.name << " / " << c.patterns.substr(0, 40);
 }

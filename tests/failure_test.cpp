@@ -21,13 +21,11 @@ void record(QtMsgType type, const QMessageLogContext& context, const QString& me
 }
 
 std::vector<unsigned>* faults = nullptr; // the lines of the attempts the hook was told of
-void recordFault(std::string_view, const std::source_location& where) {
-    faults->push_back(where.line());
-}
+void recordFault(std::string_view, const std::source_location& where) { faults->push_back(where.line()); }
 
 // Catches what attempt logs and tells the fault hook for as long as it lives.
 class Listening {
-  public:
+public:
     explicit Listening(bool failuresShown) {
         logged = &messages;
         faults = &hooked;
@@ -47,7 +45,7 @@ class Listening {
     std::vector<Logged> messages;
     std::vector<unsigned> hooked;
 
-  private:
+private:
     QtMessageHandler oldHandler_;
     FaultHook oldHook_;
 };

@@ -11,7 +11,8 @@ class FileLists : public testsupport::DriveTest {};
 
 // A new pattern lists afresh with nothing selected, whether the list is on screen or not.
 TEST_F(FileLists, ANewPatternClearsTheSelectionBeforeAnythingIsRead) {
-    for (const char* name : {"a.zip", "b.zip", "c.7z"}) testsupport::writeFile(host(name), "");
+    for (const char* name : {"a.zip", "b.zip", "c.7z"})
+        testsupport::writeFile(host(name), "");
     for (bool shown : {false, true}) {
         Form form("Test", {});
         FileListBox list(form, "File1");

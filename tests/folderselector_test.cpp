@@ -61,9 +61,7 @@ void pickDrive(const DriveListBox& drives, int steps) {
     for (int i = 0; i < steps; ++i)
         QTest::keyClick(drives.widget(), Qt::Key_Down);
 }
-void press(const CommandButton& b) {
-    QTest::mouseClick(b.widget(), Qt::LeftButton);
-}
+void press(const CommandButton& b) { QTest::mouseClick(b.widget(), Qt::LeftButton); }
 
 std::vector<std::string> programList() {
     std::vector<std::string> names;
@@ -81,7 +79,7 @@ std::string processDir() {
 
 // C: holds a config folder "games" and a cartridge folder "roms"; D: is readable, E: is not.
 class FolderSelector : public testsupport::DriveTest {
-  protected:
+protected:
     void SetUp() override {
         DriveTest::SetUp();
         cartridgepath.clear();
@@ -285,7 +283,7 @@ TEST_F(FolderSelector, AFolderGoneBeforeOkIsNotTakenAndTheDialogStaysOpen) {
 // ---------------------------------------------------------------- the lists themselves
 
 class FolderLists : public FolderSelector {
-  protected:
+protected:
     Form form{"Host", Form::Design{}};
 };
 

@@ -30,7 +30,8 @@ TEST(Geometry, TwipsBecomePixelsRoundedAndSaturated) {
         {-inf, -32767},
         {nan, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(toPixels(c.twips), c.pixels) << c.twips;
+    for (const auto& c : cases)
+        EXPECT_EQ(toPixels(c.twips), c.pixels) << c.twips;
 }
 
 TEST(Geometry, RectanglesKeepTheirEdgesAndSizesWithinTheLimits) {

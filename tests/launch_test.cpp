@@ -127,10 +127,21 @@ TEST_F(Launch, StartsLinesAsQlpFilesFromWindowsWriteThem) {
         std::string program, folder;
         std::vector<std::string> args;
     } cases[] = {
-        {{"C:\\Program Files\\My Emu\\emu.exe", "", "", "check -a", "A"}, nullptr, host("Program Files/My Emu/emu"),
-         host("Program Files/My Emu"), {"-a"}},
-        {{"C:\\emu\\emu", "C:\\carts", "*.zip"}, "game 2.zip", host("emu/emu"), host("emu"), {host("carts/game 2.zip")}},
-        {{"C:\\emu\\emu", "roms\\", "*.zip"}, "x.zip", host("emu/emu"), host("emu"), {host("emu/roms/x.zip")}},
+        {{"C:\\Program Files\\My Emu\\emu.exe", "", "", "check -a", "A"},
+         nullptr,
+         host("Program Files/My Emu/emu"),
+         host("Program Files/My Emu"),
+         {"-a"}},
+        {{"C:\\emu\\emu", "C:\\carts", "*.zip"},
+         "game 2.zip",
+         host("emu/emu"),
+         host("emu"),
+         {host("carts/game 2.zip")}},
+        {{"C:\\emu\\emu", "roms\\", "*.zip"},
+         "x.zip",
+         host("emu/emu"),
+         host("emu"),
+         {host("emu/roms/x.zip")}},
     };
     for (const auto& c : cases) {
         spawned.clear();

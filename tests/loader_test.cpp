@@ -1,7 +1,7 @@
 #include "launcher/form1.h"
 #include "launcher/globals.h"
-#include "platform/screen.h"
 #include "platform/failure.h"
+#include "platform/screen.h"
 #include "tests/support.h"
 
 #include <QApplication>
@@ -29,13 +29,17 @@ TEST(LoaderTitle, MakesTheTitleFromTheFileName) {
         const char* file;
         const char* title;
     } cases[] = {
-        {"my game.qlp", "My Game"},       {"super-mario bros.qlp", "Super-Mario Bros"},
-        {"a-.qlp", "A-"},                 {"MY GAME.qlp", "MY GAME"},
+        {"my game.qlp", "My Game"},
+        {"super-mario bros.qlp", "Super-Mario Bros"},
+        {"a-.qlp", "A-"},
+        {"MY GAME.qlp", "MY GAME"},
         {"c:\\games\\pac man.qlp", "C:\\games\\pac Man"},
-        {".qlp", ""},                     {"abc", ""},
+        {".qlp", ""},
+        {"abc", ""},
         {"\xC3\xA9t\xC3\xA9 x.qlp", "\xC3\xA9t\xC3\xA9 X"},
     };
-    for (const auto& c : cases) EXPECT_EQ(maketitle(c.file), c.title) << c.file;
+    for (const auto& c : cases)
+        EXPECT_EQ(maketitle(c.file), c.title) << c.file;
 }
 
 TEST_F(Loader, LoadsHeaderIntoTheWindow) {
@@ -83,8 +87,10 @@ TEST_F(Loader, AnotherLoadWhileTheHourglassShowsChangesNothing) {
 TEST_F(Loader, SurvivesBadFiles) {
     std::string big(10 * 1024 * 1024, 'x');
     std::string many = "c:\\m.exe\r\n\r\n\r\n";
-    for (int i = 0; i < 5000; ++i) many += "check /" + std::to_string(i) + "\r\nC\r\n";
-    testsupport::writeFile(host("binary.qlp"), std::string("c:\\b\0in.exe\r\n\0\0\xff\xfe\r\n\r\ncheck \0\r\n", 27));
+    for (int i = 0; i < 5000; ++i)
+        many += "check /" + std::to_string(i) + "\r\nC\r\n";
+    testsupport::writeFile(host("binary.qlp"),
+                           std::string("c:\\b\0in.exe\r\n\0\0\xff\xfe\r\n\r\ncheck \0\r\n", 27));
     testsupport::writeFile(host("huge.qlp"), big);
     testsupport::writeFile(host("many.qlp"), many);
     testsupport::writeFile(host("short.qlp"), "c:\\short.exe\r\n");

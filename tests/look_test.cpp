@@ -15,8 +15,8 @@
 #include <QImageReader>
 #include <QListView>
 #include <QPixmap>
-#include <QPushButton>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QSet>
 #include <QStyle>
 #include <QTimer>
@@ -40,14 +40,14 @@ TEST(SystemColours, EachNameHasItsClassicColour) {
         Color name;
         std::uint32_t rgb;
     } cases[] = {
-        {SystemColor::ButtonFace, 0xC0C0C0},     {SystemColor::ButtonHighlight, 0xFFFFFF},
-        {SystemColor::Light3D, 0xDFDFDF},        {SystemColor::ButtonShadow, 0x808080},
-        {SystemColor::DarkShadow3D, 0x000000},   {SystemColor::Window, 0xFFFFFF},
-        {SystemColor::WindowText, 0x000000},     {SystemColor::Highlight, 0x000080},
-        {SystemColor::HighlightText, 0xFFFFFF},  {SystemColor::GrayText, 0x808080},
-        {SystemColor::AppWorkspace, 0x808080},   {SystemColor::InfoBackground, 0xFFFFE1},
-        {SystemColor::InfoText, 0x000000},       {SystemColor::Menu, 0xC0C0C0},
-        {SystemColor::ButtonText, 0x000000},     {0x123456, 0x123456},
+        {SystemColor::ButtonFace, 0xC0C0C0},    {SystemColor::ButtonHighlight, 0xFFFFFF},
+        {SystemColor::Light3D, 0xDFDFDF},       {SystemColor::ButtonShadow, 0x808080},
+        {SystemColor::DarkShadow3D, 0x000000},  {SystemColor::Window, 0xFFFFFF},
+        {SystemColor::WindowText, 0x000000},    {SystemColor::Highlight, 0x000080},
+        {SystemColor::HighlightText, 0xFFFFFF}, {SystemColor::GrayText, 0x808080},
+        {SystemColor::AppWorkspace, 0x808080},  {SystemColor::InfoBackground, 0xFFFFE1},
+        {SystemColor::InfoText, 0x000000},      {SystemColor::Menu, 0xC0C0C0},
+        {SystemColor::ButtonText, 0x000000},    {0x123456, 0x123456},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rgbOf(c.name), c.rgb) << std::hex << c.name;
@@ -123,9 +123,9 @@ TEST_F(Look, TheMainWindowIsButtonFaceAndItsTextUnsmoothed) {
     ASSERT_TRUE(f.Command1.Enabled());
     const QImage launch = grab(f.Command1.widget());
     const QRect edge = launch.rect();
-    for (const QRect& side : {QRect(edge.topLeft(), QSize(edge.width(), 1)), QRect(edge.topLeft(), QSize(1, edge.height())),
-                              QRect(edge.bottomLeft(), QSize(edge.width(), 1)),
-                              QRect(edge.topRight(), QSize(1, edge.height()))})
+    for (const QRect& side :
+         {QRect(edge.topLeft(), QSize(edge.width(), 1)), QRect(edge.topLeft(), QSize(1, edge.height())),
+          QRect(edge.bottomLeft(), QSize(edge.width(), 1)), QRect(edge.topRight(), QSize(1, edge.height()))})
         EXPECT_EQ(coloursIn(launch, side), QSet<QRgb>{0x000000});
     const QImage add = grab(f.Command3.widget());
     EXPECT_EQ(add.pixel(add.width() / 2, 0) & 0xFFFFFF, 0xFFFFFFu); // a raised bevel's light edge
@@ -168,8 +168,9 @@ TEST_F(Look, AListShowsWholeRowsOnly) {
 }
 
 TEST(SmallPictures, AreSixteenPixelDrawingsInTheClassicColours) {
-    const QSet<QRgb> classic16{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-                               0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    const QSet<QRgb> classic16{0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                               0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                               0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
     QImageReader tray(QString::fromLatin1(resources::trayicon));
     ASSERT_EQ(tray.imageCount(), 2);
     ASSERT_TRUE(tray.jumpToNextImage());

@@ -50,7 +50,8 @@ std::vector<Entry> operator+(std::vector<Entry> a, const std::vector<Entry>& b) 
 std::vector<Entry> framePairs(int n) {
     std::vector<Entry> entries;
     const std::vector<Entry> pair{{"framebox", "F"}, {"option /o", "o"}};
-    for (int i = 0; i < n; ++i) entries = entries + pair;
+    for (int i = 0; i < n; ++i)
+        entries = entries + pair;
     return entries;
 }
 
@@ -121,7 +122,8 @@ TEST_F(Panel, AFrameGrowsWhenItsNewestOptionReachesItsBottom) {
         load(f, std::vector<Entry>{{"framebox", "F"}} + repeat("option /o", c.options));
         EXPECT_DOUBLE_EQ(f.Frame1(1).Top(), 3255) << c.options;
         EXPECT_DOUBLE_EQ(f.Frame1(1).Height(), c.height) << c.options;
-        for (int o = 1; o <= c.options; ++o) EXPECT_DOUBLE_EQ(f.Option1(o).Top(), 285.0 * o) << c.options;
+        for (int o = 1; o <= c.options; ++o)
+            EXPECT_DOUBLE_EQ(f.Option1(o).Top(), 285.0 * o) << c.options;
     }
 }
 
@@ -257,7 +259,7 @@ TEST_F(Panel, FiveHundredEntriesMakeFiveHundredControls) {
 }
 
 TEST_F(Panel, HeightFitsTheLastControlThatReachesTheInnerHeight) {
-    const double start = 5115; // inner height 4710
+    const double start = 5115;                              // inner height 4710
     const double fitChecks = fitted(start, 2970 + 7 * 255); // six check boxes
     const struct {
         const char* what;
@@ -268,8 +270,8 @@ TEST_F(Panel, HeightFitsTheLastControlThatReachesTheInnerHeight) {
         {"five checks end above it", repeat("check /c", 5), start},
         {"six checks pass it", repeat("check /c", 6), fitChecks},
         {"five free options end on it", repeat("option /o", 5), fitted(start, 3000 + 6 * 285)},
-        {"a frame of three options passes it",
-         std::vector<Entry>{{"framebox", "F"}} + repeat("option /o", 3), fitted(start, 3255 + 1465.5)},
+        {"a frame of three options passes it", std::vector<Entry>{{"framebox", "F"}} + repeat("option /o", 3),
+         fitted(start, 3255 + 1465.5)},
         // The text rule reads the Top that the check rule's re-centring left.
         {"checks then texts both pass it", repeat("check /c", 6) + repeat("text /t", 5),
          fitted(fitChecks, 3510 + 4 * 510 + 285)},
@@ -345,7 +347,8 @@ TEST_F(Panel, AFrameDrawsItsCaptionInItsTopLine) {
         if (drawn.pixel(x, y) != line) lineUnderCaption = false;
     EXPECT_FALSE(lineUnderCaption);
     // Nothing of the line above the caption.
-    for (int x = 0; x < frame->width(); ++x) ASSERT_NE(drawn.pixel(x, 0), line) << x;
+    for (int x = 0; x < frame->width(); ++x)
+        ASSERT_NE(drawn.pixel(x, 0), line) << x;
 }
 
 // Each frame of a frame-and-option pair is about a tenth taller than the one above, so 250 pairs

@@ -45,12 +45,17 @@ TEST_F(Processes, SplitsLikeWindows) {
         const char* program;
         std::vector<std::string> args;
     } cases[] = {
-        {"C:\\Program Files\\Emu\\emu.exe -a C:\\roms\\my game.zip", "C:\\Program Files\\Emu\\emu.exe",
+        {"C:\\Program Files\\Emu\\emu.exe -a C:\\roms\\my game.zip",
+         "C:\\Program Files\\Emu\\emu.exe",
          {"-a", "C:\\roms\\my game.zip"}},
-        {"\"C:\\Program Files\\Emu\\emu.exe\" \"two words\" x", "C:\\Program Files\\Emu\\emu.exe", {"two words", "x"}},
+        {"\"C:\\Program Files\\Emu\\emu.exe\" \"two words\" x",
+         "C:\\Program Files\\Emu\\emu.exe",
+         {"two words", "x"}},
         {"emu  a\\\\\"b c\"", "emu", {"a\\b c"}},
         {"C:\\nothing\\here.exe  -x", "C:\\nothing\\here.exe", {"-x"}},
-        {"prog C:\\roms\\other game.zip", "prog", {"C:\\roms\\other", "game.zip"}}, // no such file: no joining
+        {"prog C:\\roms\\other game.zip",
+         "prog",
+         {"C:\\roms\\other", "game.zip"}}, // no such file: no joining
         {"", "", {}},
     };
     for (const auto& c : cases) {
@@ -97,7 +102,7 @@ TEST_F(Processes, StandInsTakeTheWholeTailForMissingPrograms) {
 TEST_F(Processes, SaysWhyAProgramDidNotStart) {
     using process::NotStarted;
     writeFile(host("games/readme.txt"), "not a program");
-    writeFile(host("games/locked.sh"), "#!/bin/sh\n");                  // a script that lost its mode
+    writeFile(host("games/locked.sh"), "#!/bin/sh\n");                // a script that lost its mode
     writeFile(host("games/locked"), std::string("\177ELF\2\1\1", 7)); // a program that did too
     ::chmod(host("games/locked").c_str(), 0600);
     writeFile(host("notes.txt"), "");
@@ -250,14 +255,16 @@ TEST_F(Processes, TheSystemsOwnRefusalsAreNotPrograms) {
 }
 
 TEST(RealProcesses, StartsWithoutAShellAndLeavesNoZombie) {
-    const std::string dir = std::filesystem::temp_directory_path() / ("orvalin-real-" + std::to_string(::getpid()));
+    const std::string dir =
+        std::filesystem::temp_directory_path() / ("orvalin-real-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string out = dir + "/out";
     // Renamed into place once written, so the file is whole once it is there.
     const std::string script = "echo \"$0\" > " + out + ".tmp && mv " + out + ".tmp " + out;
     const long pid = process::spawn({"/bin/sh", {"-c", script, "$(id)"}, dir, 1});
     ASSERT_GT(pid, 0);
-    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) ::usleep(10000);
+    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i)
+        ::usleep(10000);
     EXPECT_EQ(testsupport::readFile(out), "$(id)\n");
     // Reaped by the platform: the pid is gone, not a zombie.
     bool gone = false;

@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(QlpRead, ReadsHeaderAndPairs) {
-    const auto c = read("c:\\emu\\emu.exe\r\nc:\\roms\r\n*.zip;*.7z\r\ncheck  /a\r\nA, \"quoted\"\r\nframebox\r\n\r\n");
+    const auto c =
+        read("c:\\emu\\emu.exe\r\nc:\\roms\r\n*.zip;*.7z\r\ncheck  /a\r\nA, \"quoted\"\r\nframebox\r\n\r\n");
     EXPECT_EQ(c.programlocation, "c:\\emu\\emu.exe");
     EXPECT_EQ(c.cartridgelocation, "c:\\roms");
     EXPECT_EQ(c.cartridgepattern, "*.zip;*.7z");
@@ -56,7 +57,8 @@ TEST_F(QlpRead, ShortAndOddFiles) {
 
 TEST_F(QlpRead, StopsAfterTheFiveHundredthPair) {
     std::string bytes = "p\r\n\r\n\r\n";
-    for (int i = 1; i <= 5000; ++i) bytes += "check /" + std::to_string(i) + "\r\ncap\r\n";
+    for (int i = 1; i <= 5000; ++i)
+        bytes += "check /" + std::to_string(i) + "\r\ncap\r\n";
     const auto c = read(bytes);
     ASSERT_EQ(c.entries.size(), 500u);
     EXPECT_EQ(c.entries.back(), "check /500");

@@ -25,7 +25,8 @@ TEST_F(Startup, ListsProgramNamesSortedAndLoadsNothing) {
         writeLines(name, {"x"});
     Form1& f = form1();
     std::vector<std::string> names;
-    for (int i = 0; i < f.List1.ListCount(); ++i) names.push_back(f.List1.List(i));
+    for (int i = 0; i < f.List1.ListCount(); ++i)
+        names.push_back(f.List1.List(i));
     // ".qlp", the file of an empty program name, is listed as an empty name.
     // A name from Windows that is not UTF-8 is shown as Windows-1252.
     EXPECT_EQ(names, (std::vector<std::string>{"", "Arkanoid", "b-side", "caf\xC3\xA9", "zork"}));
@@ -80,7 +81,7 @@ TEST_F(Startup, EditRunsTheEditorOnTheRestAndEnds) {
 // Runs "-edit " with a tail while PATH holds only a folder of the test's own, with or without an
 // editor in it; the real editor stand-in is in place.
 class EditStartup : public Startup {
-  protected:
+protected:
     void SetUp() override {
         Startup::SetUp();
         if (const char* p = std::getenv("PATH")) path = p;
@@ -171,13 +172,15 @@ TEST(StartupBinary, EditOpensTheEditorAndEnds) {
     testsupport::writeFile(editor, "#!/bin/sh\nprintf '%s|' \"$@\" > \"" + args + ".tmp\" && mv \"" + args +
                                        ".tmp\" \"" + args + "\"\n");
     ::chmod(editor.c_str(), 0755);
-    const std::string cmd = "cd '" + dir.string() + "' && PATH='" + (dir / "bin").string() +
-                            ":/usr/bin:/bin' ORVALIN_DRIVES='C=/' QT_QPA_PLATFORM=offscreen timeout 20 " ORVALIN_BINARY
-                            " '-edit a.qlp'";
+    const std::string cmd =
+        "cd '" + dir.string() + "' && PATH='" + (dir / "bin").string() +
+        ":/usr/bin:/bin' ORVALIN_DRIVES='C=/' QT_QPA_PLATFORM=offscreen timeout 20 " ORVALIN_BINARY
+        " '-edit a.qlp'";
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc));
     EXPECT_EQ(WEXITSTATUS(rc), 0);
-    for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i) ::usleep(10000);
+    for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i)
+        ::usleep(10000);
     EXPECT_EQ(testsupport::readFile(args), "a.qlp|");
     std::filesystem::remove_all(dir);
 }

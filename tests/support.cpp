@@ -7,10 +7,10 @@
 #include "tray/form4.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <csignal>
 #include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -91,7 +91,8 @@ std::string DriveTest::host(const std::string& relative) const { return root + "
 
 void DriveTest::writeLines(const std::string& relative, const std::vector<std::string>& lines) {
     std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
+    for (const auto& l : lines)
+        bytes += l + "\r\n";
     writeFile(host(relative), bytes);
 }
 

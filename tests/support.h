@@ -51,7 +51,7 @@ protected:
     // Writes a .qlp-style text: lines joined with CR LF, one after the last.
     void writeLines(const std::string& relative, const std::vector<std::string>& lines);
 
-    std::string root;                              // host folder of drive C:
+    std::string root;                               // host folder of drive C:
     std::vector<platform::process::Launch> spawned; // what the program tried to start
     std::vector<std::string> messages;              // message boxes shown, by their text
     // Questions asked, each as its text and title, and the answer each of them gets.

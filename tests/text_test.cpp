@@ -14,10 +14,10 @@ TEST(Text, CountsCharactersNotBytes) {
 }
 
 TEST(Text, DecodesWindows1252WhenNotUtf8) {
-    EXPECT_EQ(text::decode("caf\xE9"), "caf\xC3\xA9");            // é
-    EXPECT_EQ(text::decode("\x80 5"), "\xE2\x82\xAC 5");          // euro sign
-    EXPECT_EQ(text::decode("caf\xC3\xA9"), "caf\xC3\xA9");        // already UTF-8
+    EXPECT_EQ(text::decode("caf\xE9"), "caf\xC3\xA9");     // é
+    EXPECT_EQ(text::decode("\x80 5"), "\xE2\x82\xAC 5");   // euro sign
+    EXPECT_EQ(text::decode("caf\xC3\xA9"), "caf\xC3\xA9"); // already UTF-8
     EXPECT_EQ(text::decode(std::string("a\0b", 3)), std::string("a\0b", 3));
-    EXPECT_FALSE(text::isUtf8("\xC3"));                            // cut short
-    EXPECT_FALSE(text::isUtf8("\xC0\xAF"));                        // overlong
+    EXPECT_FALSE(text::isUtf8("\xC3"));     // cut short
+    EXPECT_FALSE(text::isUtf8("\xC0\xAF")); // overlong
 }

@@ -18,7 +18,8 @@ protected:
         writeFile(host("t.txt"), bytes);
         TextReader in("t.txt");
         std::vector<std::string> out;
-        while (!in.eof()) out.push_back(in.lineInput());
+        while (!in.eof())
+            out.push_back(in.lineInput());
         return out;
     }
 };
@@ -70,7 +71,8 @@ TEST_F(TextFiles, CutsEveryLineAt64KiB) {
         {"character just before the cut", std::string(max - 2, 'x') + e + "y\r\nb",
          V{std::string(max - 2, 'x') + e, "b"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(lines(c.bytes), c.lines) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(lines(c.bytes), c.lines) << c.what;
 }
 
 TEST_F(TextFiles, DelimitedValuesAreCutWithTheirLine) {
@@ -196,8 +198,7 @@ TEST_F(TextFiles, OutputReplacesALinkAndLeavesItsTarget) {
     }
     EXPECT_FALSE(std::filesystem::is_symlink(host("link.qlp")));
     EXPECT_EQ(readFile(host("outside/theirs.txt")), "theirs\r\n");
-    EXPECT_EQ(std::filesystem::status(host("mine.qlp")).permissions(),
-              std::filesystem::perms(0640));
+    EXPECT_EQ(std::filesystem::status(host("mine.qlp")).permissions(), std::filesystem::perms(0640));
 }
 
 // A writer dropped before its close (the caller failed between its lines) writes nothing.

@@ -28,9 +28,7 @@ using testsupport::writeFile;
 namespace {
 struct Ended {};
 
-std::string tipBytes(const NOTIFYICONDATA& d) {
-    return std::string(d.szTip, sizeof d.szTip);
-}
+std::string tipBytes(const NOTIFYICONDATA& d) { return std::string(d.szTip, sizeof d.szTip); }
 
 std::vector<std::string> captions(const Menu& menu) {
     std::vector<std::string> out;

@@ -12,7 +12,8 @@ class WizardPages : public WizardTest {};
 TEST_F(WizardPages, PageOneShowsTheValuesOfTheLastNext) {
     click(form1().Command3);
     Step1& p1 = step1();
-    for (TextBox* box : {&p1.Text1, &p1.Text2, &p1.Text3, &p1.Text4}) EXPECT_EQ(box->Text(), "");
+    for (TextBox* box : {&p1.Text1, &p1.Text2, &p1.Text3, &p1.Text4})
+        EXPECT_EQ(box->Text(), "");
     type(p1.Text1, " Game ");
     type(p1.Text2, "c:\\g.exe");
     type(p1.Text3, "c:\\carts");

@@ -88,10 +88,11 @@ TEST_F(WizardPanel, EntryPagesExplainTheirBoxesAndSaveButton) {
         EXPECT_EQ(page.Label4.Caption(), hovertexts::captionfield);
         hover(page.Command5);
         EXPECT_EQ(page.Label4.Caption(), c.save);
-        std::vector<Control*> others{&page.Label1, &page.Label2, &page.Frame2, &page.Frame1, &page.Label4,
-                                     &page.Command1, &page.Command3, &page.Command2};
+        std::vector<Control*> others{&page.Label1, &page.Label2,   &page.Frame2,   &page.Frame1,
+                                     &page.Label4, &page.Command1, &page.Command3, &page.Command2};
         if (c.page == 2) others.push_back(&step2().Check1);
-        if (c.page == 3) others.insert(others.end(), {&step3().Option1_0, &step3().Option1_1, &step3().Check1});
+        if (c.page == 3)
+            others.insert(others.end(), {&step3().Option1_0, &step3().Option1_1, &step3().Check1});
         if (c.page == 4) others.insert(others.end(), {&step4().Label3, &step4().Text3});
         expectNoHoverText(page.Label4, others);
         click(page.Command2);
@@ -128,7 +129,8 @@ TEST_F(WizardPanel, ThePanelWrapsOnlyAtBlanks) {
         const std::vector<std::string> lines = p1.Label4.shownLines();
         ASSERT_GT(lines.size(), 4u) << field->Name();
         std::string joined;
-        for (const std::string& l : lines) joined += l + ' ';
+        for (const std::string& l : lines)
+            joined += l + ' ';
         EXPECT_EQ(words(joined), words(p1.Label4.Caption())) << field->Name();
     }
 }

@@ -70,7 +70,7 @@ TEST_F(WizardWriting, AWholePassWritesHeaderAndPairsInClickOrder) {
     EXPECT_EQ(c.cartridgelocation, "variable");
     EXPECT_EQ(c.cartridgepattern, "*.zip;*.exe");
     EXPECT_EQ(c.entries, (std::vector<std::string>{"check /full", "framebox", "option /fast", "option /slow",
-                                                    "text -mem "}));
+                                                   "text -mem "}));
     EXPECT_EQ(c.captions, (std::vector<std::string>{"Full Screen", "Speed", "Fast", "Slow", "Memory"}));
 }
 
@@ -175,7 +175,8 @@ TEST_F(WizardWriting, EscapeAndEnterInTheQuestionKeepTheFile) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return ADD_FAILURE() << "no question box";
             title = box->windowTitle();
-            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
             QTest::keyClick(box, key);
         });
         click(p1.Command3);
@@ -227,7 +228,8 @@ TEST_F(WizardWriting, AHeaderThatFailsLeavesTheFileAndHoldsBackTheSaves) {
         type(page->Text1, "/b");
         click(page->Command5);
         const std::string kind = roomon == 2 ? "check" : "option";
-        EXPECT_EQ(qlp("Game.qlp"), "c:\\new.exe\r\n\r\n\r\n" + kind + " /full\r\n\r\n" + kind + " /b\r\n\r\n");
+        EXPECT_EQ(qlp("Game.qlp"),
+                  "c:\\new.exe\r\n\r\n\r\n" + kind + " /full\r\n\r\n" + kind + " /b\r\n\r\n");
         click(page->Command2);
         settle();
     }
@@ -323,8 +325,8 @@ TEST_F(WizardWriting, TwoSavesInARowWriteAnEmptySecondPair) {
         type(page->Text2, "A");
         click(page->Command5);
         click(page->Command5);
-        EXPECT_EQ(qlp("Game.qlp"),
-                  "c:\\emu\\emu.exe\r\n\r\n\r\n" + std::string(c.first) + "\r\nA\r\n" + c.second + "\r\n\r\n");
+        EXPECT_EQ(qlp("Game.qlp"), "c:\\emu\\emu.exe\r\n\r\n\r\n" + std::string(c.first) + "\r\nA\r\n" +
+                                       c.second + "\r\n\r\n");
         click(page->Command2);
         settle();
     }

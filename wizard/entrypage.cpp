@@ -10,10 +10,11 @@
 using namespace platform;
 
 EntryPage::EntryPage(const Page& page)
-    : Form("step" + std::to_string(page.number), pagedesign::window(page.number, true)), Label1(*this, "Label1"),
-      Text1(*this, "Text1"), Label2(*this, "Label2"), Text2(*this, "Text2"), Command5(*this, "Command5"),
-      Frame2(*this, "Frame2"), Frame1(*this, "Frame1"), Label4(Frame1, "Label4"), Command1(*this, "Command1"),
-      Command3(*this, "Command3"), Command2(*this, "Command2"), entryline_(page.entryline) {
+    : Form("step" + std::to_string(page.number), pagedesign::window(page.number, true)),
+      Label1(*this, "Label1"), Text1(*this, "Text1"), Label2(*this, "Label2"), Text2(*this, "Text2"),
+      Command5(*this, "Command5"), Frame2(*this, "Frame2"), Frame1(*this, "Frame1"), Label4(Frame1, "Label4"),
+      Command1(*this, "Command1"), Command3(*this, "Command3"), Command2(*this, "Command2"),
+      entryline_(page.entryline) {
     pagedesign::decorate(*this);
     Label1.design("Switch: (Optional)", 1350, 300, 3255, page.label1Height);
     Text1.Move(1350, 510, page.text1Width, 315);

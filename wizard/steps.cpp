@@ -75,7 +75,8 @@ EntryPage* Step3::next() { return &step4(); }
 // ---------------------------------------------------------------- page 4
 
 Step4::Step4()
-    : EntryPage({4, 195, 3255, "Reference", "Finish", hovertexts::textpage, hovertexts::savetext, qlp::textentry}),
+    : EntryPage(
+          {4, 195, 3255, "Reference", "Finish", hovertexts::textpage, hovertexts::savetext, qlp::textentry}),
       Label3(Frame2, "Label3"), Text3(Frame2, "Text3") {
     Label3.setCaption("This is a text box:");
     Label3.Move(150, 240, 1695, 165);

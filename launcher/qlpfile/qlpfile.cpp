@@ -13,7 +13,9 @@ std::string programname(std::string_view filename) {
     return n > 0 ? text::left(filename, n) : std::string();
 }
 
-std::string filename(std::string_view programname) { return std::string(programname) + std::string(extension); }
+std::string filename(std::string_view programname) {
+    return std::string(programname) + std::string(extension);
+}
 
 Contents read(std::string_view path) {
     Contents c;
