@@ -515,13 +515,13 @@ ListBox::ListBox(Container& parent, std::string name, bool sorted)
     });
 }
 
-void ListBox::placed() {
-    QListView* v = d_->view;
-    const int frame = 2 * v->frameWidth();
-    const int row = v->fontMetrics().height();
-    const int rows = std::max(1, (v->height() - frame) / row);
-    v->resize(v->width(), std::min(v->height(), rows * row + frame));
+void showWholeRows(QWidget* view, int frameWidth, int rowHeight) {
+    const int frame = 2 * frameWidth;
+    const int rows = std::max(1, (view->height() - frame) / std::max(1, rowHeight));
+    view->resize(view->width(), std::min(view->height(), rows * rowHeight + frame));
 }
+
+void ListBox::placed() { showWholeRows(d_->view, d_->view->frameWidth(), d_->view->fontMetrics().height()); }
 
 ListBox::~ListBox() {
     if (widget()) {

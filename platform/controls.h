@@ -178,6 +178,10 @@ public:
     std::function<void()> Change;
 };
 
+// A list shows whole rows only: the view's height drops to the last whole row of rowHeight
+// pixels, never below one row.
+void showWholeRows(QWidget* view, int frameWidth, int rowHeight);
+
 // A list with single selection over a model, so tens of thousands of items stay cheap.
 class ListBox : public Control {
 public:

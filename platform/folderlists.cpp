@@ -179,10 +179,7 @@ void DirListBox::setFolderPictures(const Picture& open, const Picture& closed) {
 
 void DirListBox::placed() {
     QListView* v = d_->view;
-    const int frame = 2 * v->frameWidth();
-    const int row = std::max(v->fontMetrics().height(), v->iconSize().height());
-    const int rows = std::max(1, (v->height() - frame) / row);
-    v->resize(v->width(), std::min(v->height(), rows * row + frame));
+    showWholeRows(v, v->frameWidth(), std::max(v->fontMetrics().height(), v->iconSize().height()));
 }
 
 void DirListBox::setPath(const std::string& path) {

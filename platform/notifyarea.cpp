@@ -122,10 +122,7 @@ public:
             if (icons_.count(key)) return false;
             Icon& icon = icons_[key];
             icon.data = d;
-            if (d.uFlags & NIF_ICON) {
-                icon.pixmap = iconByHandle(d.hIcon).pixmap();
-                icon.sizes = iconByHandle(d.hIcon).icon();
-            }
+            if (d.uFlags & NIF_ICON) icon.picture = iconByHandle(d.hIcon);
             icon.tip = (d.uFlags & NIF_TIP) ? QString::fromStdString(tipText(d)) : QString();
             put(icon, notificationArea());
             watchTimer_.setEnabled(true);
@@ -158,8 +155,7 @@ private:
 
     struct Icon {
         NOTIFYICONDATA data{};
-        QPixmap pixmap; // the stand-in window's picture
-        QIcon sizes;    // every size the icon has, so the notification area picks its own
+        Picture picture; // with every size it has, so the notification area picks its own
         QString tip;
         bool inArea = false;
         QPointer<QSystemTrayIcon> tray;
@@ -184,7 +180,7 @@ private:
     void put(Icon& icon, bool area) {
         icon.inArea = area;
         if (area) {
-            icon.tray = new QSystemTrayIcon(icon.sizes, qApp);
+            icon.tray = new QSystemTrayIcon(icon.picture.icon(), qApp);
             icon.tray->setToolTip(icon.tip);
             const NOTIFYICONDATA d = icon.data;
             // Tied to the watch, so no click reaches a shell that is gone.
@@ -200,7 +196,7 @@ private:
             icon.tray->show();
         } else {
             const Form* owner = formByHandle(icon.data.hWnd);
-            icon.standIn = new StandInWindow(icon.data, icon.pixmap, icon.tip,
+            icon.standIn = new StandInWindow(icon.data, icon.picture.pixmap(), icon.tip,
                                              owner ? QString::fromStdString(owner->Caption()) : QString());
             icon.standIn->show();
         }
