@@ -3,7 +3,8 @@
 // the filled list is measured too: a model view paints the rows on screen, not 50,000 widgets.
 // A .qlp file may carry a pattern line of 32,700 empty-ish alternatives ("x;") before "*.zip",
 // inside the 64 KiB line cut: over a folder of 200,000 files that list must load within 2x of
-// "*.zip" alone (BM_LongPatternList against BM_PlainPattern).
+// "*.zip" alone (BM_LongPatternList against BM_PlainPattern). So must one of 10,900 distinct
+// endings ("*abcd;*abce;..."), the most such a line holds before "*.zip" (BM_ManyEndings).
 #include "launcher/form1.h"
 #include "platform/application.h"
 #include "platform/dosfs.h"
@@ -73,6 +74,17 @@ void BM_LongPatternList(benchmark::State& state) {
     pointBigFolder(state, pattern + "*.zip");
 }
 
+void BM_ManyEndings(benchmark::State& state) {
+    std::string pattern;
+    std::string ending = "abcd";
+    for (int i = 0; i < 10900; ++i) {
+        pattern += "*" + ending + ";";
+        for (std::size_t at = ending.size(); at-- > 0 && ++ending[at] > 'z';)
+            ending[at] = 'a';
+    }
+    pointBigFolder(state, pattern + "*.zip");
+}
+
 Form1& pointed() {
     Form1& f = form1();
     f.File1.setPattern("*.zip;*.7z");
@@ -122,6 +134,7 @@ BENCHMARK(BM_LsF)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
 BENCHMARK(BM_PaintFilledFile1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainPattern)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_LongPatternList)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_ManyEndings)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -625,11 +625,8 @@ void FileListBox::ensureListed() const {
     if (!stale_) return;
     stale_ = false;
     auto* self = const_cast<FileListBox*>(this);
-    try {
-        self->setItems(fs::listFiles(fs::fullPath(path_), pattern_));
-    } catch (const Failure&) {
-        self->setItems({});
-    }
+    // A folder that can't be listed any more shows as an empty list; why is logged.
+    if (!attempt([&] { self->setItems(fs::listFiles(fs::fullPath(path_), pattern_)); })) self->setItems({});
 }
 
 std::string FileListBox::FileName() const { return Text(); }

@@ -1,6 +1,7 @@
 #include "platform/dosfs.h"
 
 #include "platform/failure.h"
+#include "platform/hosterror.h"
 #include "platform/pathlookup.h"
 #include "platform/text.h"
 #include "platform/wildcards.h"
@@ -36,7 +37,7 @@ std::string hostOf(const PathLookup::Result& r) {
 template <class Keep> std::vector<std::string> listFolderEntries(std::string_view folder, Keep keep) {
     const std::string host = toHost(folder);
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(host.c_str()), ::closedir);
-    if (!dir) throw Failure("path not found");
+    if (!dir) throw Failure(openFolderError(errno));
     std::vector<std::string> names;
     while (dirent* e = ::readdir(dir.get())) {
         const std::string_view raw = e->d_name;

@@ -6,7 +6,9 @@
 namespace platform {
 
 // Opens an ordinary file (flags as for open(2); O_CREAT creates one) and returns its
-// descriptor, or -1 for anything else, at once: it never waits for a pipe's other end.
+// descriptor, or -1 for anything else, at once: it never waits for a pipe's other end. On -1
+// errno says why: the open's own error, or EISDIR for a folder and EINVAL for anything else that
+// is no ordinary file.
 int openOrdinaryFile(const std::string& host, int flags);
 
 } // namespace platform

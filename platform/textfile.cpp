@@ -2,6 +2,7 @@
 
 #include "platform/dosfs.h"
 #include "platform/failure.h"
+#include "platform/hosterror.h"
 #include "platform/hostfile.h"
 #include "platform/text.h"
 
@@ -35,7 +36,7 @@ std::size_t wholeCharacters(const std::string& line, unsigned char firstCut) {
 
 TextReader::TextReader(std::string_view dosPath) {
     const std::string host = fs::toHost(dosPath);
-    if ((fd_ = openOrdinaryFile(host, O_RDONLY)) < 0) throw Failure("file not found");
+    if ((fd_ = openOrdinaryFile(host, O_RDONLY)) < 0) throw Failure(openFileError(host, errno));
 }
 
 TextReader::~TextReader() {
@@ -50,8 +51,9 @@ bool TextReader::fill() {
     ssize_t got = ::read(fd_, buffer_.data() + old, chunk);
     while (got < 0 && errno == EINTR)
         got = ::read(fd_, buffer_.data() + old, chunk);
+    const int error = errno;
     buffer_.resize(old + std::size_t(std::max<ssize_t>(got, 0)));
-    if (got < 0) throw Failure("input past end of file");
+    if (got < 0) throw Failure(readError(error));
     return got > 0;
 }
 

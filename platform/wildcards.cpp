@@ -51,15 +51,17 @@ Wildcards::Wildcards(std::string_view patterns) {
             everything_ = true; // every file, dotted or not, as DOS always had it
         } else if (wild == std::string::npos) {
             names_.insert(p);
-        } else if (p.size() >= 2 && p[0] == '*' && p[1] == '.' &&
-                   p.find_first_of("*?", 1) == std::string::npos) {
-            endings_.insert(p.substr(1));
+        } else if (p[0] == '*' && p.find_first_of("*?", 1) == std::string::npos) {
+            // "*" takes any text, so the pattern asks no more than that the name ends so.
+            if (endings_.insert(p.substr(1)).second) endingLengths_.push_back(p.size() - 1);
         } else if (seen.insert(p).second) {
             others_.push_back(p);
         }
         if (semi == std::string_view::npos) break;
         patterns.remove_prefix(semi + 1);
     }
+    std::sort(endingLengths_.begin(), endingLengths_.end());
+    endingLengths_.erase(std::unique(endingLengths_.begin(), endingLengths_.end()), endingLengths_.end());
 }
 
 bool Wildcards::matches(std::string_view name) const {
@@ -67,10 +69,9 @@ bool Wildcards::matches(std::string_view name) const {
     if (names_.empty() && endings_.empty() && others_.empty()) return false;
     const std::string n = lowered(name);
     if (names_.count(n)) return true;
-    if (!endings_.empty()) {
-        // "*" takes any text, so an ending may start at any dot of the name.
-        for (std::size_t dot = n.find('.'); dot != std::string::npos; dot = n.find('.', dot + 1))
-            if (endings_.count(n.substr(dot))) return true;
+    for (const std::size_t length : endingLengths_) {
+        if (length > n.size()) break;
+        if (endings_.find(std::string_view(n).substr(n.size() - length)) != endings_.end()) return true;
     }
     for (const auto& p : others_)
         if (wildcard(n, p)) return true;
@@ -79,6 +80,12 @@ bool Wildcards::matches(std::string_view name) const {
 
 bool matchesPattern(std::string_view name, std::string_view patterns) {
     return Wildcards(patterns).matches(name);
+}
+
+bool matchesWildcard(std::string_view name, std::string_view pattern) {
+    if (pattern.empty()) return false;
+    const std::string p = lowered(pattern);
+    return p == "*.*" || wildcard(lowered(name), p);
 }
 
 } // namespace platform::fs

@@ -3,6 +3,7 @@
 #include "platform/wildcards.h"
 #include "tests/support.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -209,8 +210,61 @@ TEST(Wildcards, ListsMatchAsDosWildcardsDo) {
         {"a.zip", ";;", false},
         {"a.zip", "*", true},
         {"a.zip", "*abc*.abc", false},
+        {"Cartridge.ABC", "*dge.abc", true},
+        {"dge.abc", "*dge.abc", true},
+        {"ge.abc", "*dge.abc", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fs::matchesPattern(c.name, c.patterns), c.matches)
             << c.name << " / " << c.patterns.substr(0, 40);
+}
+
+// A list looks "*" with plain text after it up by the name's ending; each name must match exactly
+// when one of the list's patterns, tried on its own character by character, matches it.
+TEST(Wildcards, EndingsLookedUpMatchAsEachPatternDoes) {
+    const char* names[] = {
+        "a.zip", "A.ZIP",     ".zip",     "zip",       "abc",        "xABC",  "aabc", "ab",
+        "c",     "a.zip.bak", "a.tar.gz", "game1.zip", "readme.txt", "noext", "x.",   "caf\xC3\xA9.zip",
+        "1.7z"};
+    const char* lists[] = {
+        "*abc",
+        "*bc;*abc;*zabc", // endings that overlap
+        "*ABC;*Zip",
+        "*a.zip;*abc;*xabc", // an ending equal to the whole name
+        "*",
+        "*;x",
+        "*.*;*c",
+        "*.;*x.",
+        "*zip;*.zip;*ip;*p",
+        "*.tar.gz;*.gz;*r.gz",
+        "*longer than any name here.zip;*c",
+        " *abc ; *.ZIP ;;",
+        "game?.zip;*abc",
+        "?abc;*abc;*ab?",
+        "*.z?p;*p",
+        "*abc*.abc;*.abc;*bc*",
+        "**abc;*c*",
+        "abc;*abc;zip",
+        "*\xC3\xA9.zip;*.7Z",
+        "",
+    };
+    for (const char* list : lists) {
+        std::vector<std::string> each;
+        for (std::string_view rest = list;;) {
+            std::string_view p = rest.substr(0, rest.find(';'));
+            rest.remove_prefix(std::min(rest.size(), p.size() + 1));
+            while (!p.empty() && p.front() == ' ')
+                p.remove_prefix(1);
+            while (!p.empty() && p.back() == ' ')
+                p.remove_suffix(1);
+            each.emplace_back(p);
+            if (rest.empty()) break;
+        }
+        const fs::Wildcards wanted(list);
+        for (const char* name : names) {
+            const bool byPattern = std::any_of(
+                each.begin(), each.end(), [&](const std::string& p) { return fs::matchesWildcard(name, p); });
+            EXPECT_EQ(wanted.matches(name), byPattern) << name << " / " << list;
+        }
+    }
 }

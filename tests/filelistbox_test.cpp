@@ -3,11 +3,46 @@
 #include "tests/support.h"
 
 #include <QListView>
+#include <QLoggingCategory>
 #include <QTest>
+#include <filesystem>
+#include <string_view>
+#include <vector>
 
 using namespace platform;
 
 class FileLists : public testsupport::DriveTest {};
+
+namespace {
+std::vector<QString>* failuresLogged = nullptr;
+void recordFailure(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (std::string_view(context.category ? context.category : "") == "orvalin.failures")
+        failuresLogged->push_back(message);
+}
+} // namespace
+
+// A folder gone since it was listed shows as an empty list; why is logged for whoever asks.
+TEST_F(FileLists, AFolderThatCantBeListedShowsEmptyAndIsLogged) {
+    testsupport::writeFile(host("gone/a.zip"), "");
+    Form form("Test", {});
+    FileListBox list(form, "File1");
+    list.setPath("C:\\gone");
+    ASSERT_EQ(list.ListCount(), 1);
+    std::filesystem::remove_all(host("gone"));
+    std::vector<QString> logged;
+    failuresLogged = &logged;
+    QLoggingCategory::setFilterRules("orvalin.failures=true");
+    const QtMessageHandler old = qInstallMessageHandler(recordFailure);
+    list.setPattern("*.zip");
+    const int count = list.ListCount();
+    qInstallMessageHandler(old);
+    QLoggingCategory::setFilterRules("");
+    failuresLogged = nullptr;
+    EXPECT_EQ(count, 0);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_TRUE(logged[0].contains("path not found")) << logged[0].toStdString();
+    EXPECT_TRUE(logged[0].contains("controls.cpp")) << logged[0].toStdString();
+}
 
 // A new pattern lists afresh with nothing selected, whether the list is on screen or not.
 TEST_F(FileLists, ANewPatternClearsTheSelectionBeforeAnythingIsRead) {

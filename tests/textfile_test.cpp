@@ -116,6 +116,41 @@ TEST_F(TextFiles, OpeningFailsForMissingFilesAndFolders) {
     EXPECT_THROW(TextWriter("C:\\nofolder\\x.qlp", TextWriter::Mode::Output), Failure);
 }
 
+// A file that can't be opened or read fails with the cause the system gave, by its classic name.
+TEST_F(TextFiles, FailuresNameTheirCause) {
+    std::filesystem::create_directories(host("dir.qlp"));
+    writeFile(host("empty.qlp"), "");
+    writeFile(host("locked.qlp"), "x");
+    ASSERT_EQ(::chmod(host("locked.qlp").c_str(), 0), 0);
+    // Nothing is mapped at address 0, so reading a process's memory from there fails with an I/O error.
+    fs::setDriveMap({{'C', root}, {'D', "/proc/self"}});
+    struct Case {
+        const char* path;
+        bool read; // the failure comes from reading a line, not from opening
+        const char* cause;
+        bool rootPasses = false;
+    } cases[] = {
+        {"missing.qlp", false, "file not found"},      {"C:\\nofolder\\x.qlp", false, "path not found"},
+        {"empty.qlp\\x.qlp", false, "path not found"}, // a file where a folder should be
+        {"dir.qlp", false, "path/file access error"},  {"locked.qlp", false, "permission denied", true},
+        {"empty.qlp", true, "input past end of file"}, {"D:\\mem", true, "device I/O error"},
+    };
+    for (const Case& c : cases) {
+        if (c.rootPasses && ::geteuid() == 0) continue; // root reads it all the same
+        std::string cause = "nothing failed";
+        try {
+            TextReader in(c.path);
+            if (c.read)
+                in.lineInput();
+            else
+                cause = "opened";
+        } catch (const Failure& f) {
+            cause = f.what();
+        }
+        EXPECT_EQ(cause, c.cause) << c.path;
+    }
+}
+
 // A pipe, a folder or a device is never written: opening one for writing fails at once, even a
 // pipe that nobody reads (which would otherwise wait for a reader for good).
 TEST_F(TextFiles, WritesGoOnlyToOrdinaryFiles) {
