@@ -3,11 +3,13 @@
 #include "launcher/form1.h"
 #include "platform/classicstyle.h"
 #include "platform/formsface.h"
+#include "platform/helpviewer.h"
 #include "platform/screen.h"
 #include "platform/syscolors.h"
 #include "resources/resources.h"
 #include "tests/support.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
 #include <QIcon>
@@ -19,6 +21,9 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace platform;
@@ -165,6 +170,53 @@ TEST_F(Look, AListShowsWholeRowsOnly) {
         EXPECT_LE(list->height(), toPixels(box->Height())) << box->Name();
         EXPECT_GT(list->height(), toPixels(box->Height()) - row) << box->Name();
     }
+}
+
+// The font a block's first run of text is drawn in, as its layout has it, and the height of the
+// block's first line.
+struct Drawn {
+    QFont font;
+    qreal lineHeight;
+};
+Drawn drawn(const QTextBlock& block) {
+    const QTextLayout* layout = block.layout();
+    return {block.begin().fragment().charFormat().font(),
+            layout && layout->lineCount() ? layout->lineAt(0).height() : 0.0};
+}
+
+TEST(HelpWindow, IsADocumentWithBoldLargerHeadings) {
+    ASSERT_TRUE(showHelpWindow(":/help/Orvalin.html"));
+    QTextBrowser* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HelpViewer") viewer = qobject_cast<QTextBrowser*>(w);
+    ASSERT_NE(viewer, nullptr);
+    QTextDocument* doc = viewer->document();
+    doc->documentLayout()->documentSize(); // lays the page out
+
+    std::vector<Drawn> headings, body;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b.text().trimmed().isEmpty()) continue;
+        if (b.blockFormat().headingLevel() > 0)
+            headings.push_back(drawn(b));
+        else if (!b.textList() && !drawn(b).font.bold())
+            body.push_back(drawn(b));
+    }
+    ASSERT_GE(headings.size(), 6u);
+    ASSERT_FALSE(body.empty());
+
+    const QFontInfo text(body.front().font);
+    EXPECT_NE(text.family().toStdString(), formsFace());
+    EXPECT_TRUE(text.family() == "Liberation Sans" || text.family() == "DejaVu Sans")
+        << text.family().toStdString();
+    EXPECT_NEAR(text.pointSizeF(), helpPoints, 0.5); // whole pixels
+    EXPECT_FALSE(text.bold());
+    for (const Drawn& h : headings) {
+        const QFontInfo heading(h.font);
+        EXPECT_TRUE(heading.bold()) << heading.family().toStdString();
+        EXPECT_GT(heading.pointSizeF(), text.pointSizeF());
+        EXPECT_GT(h.lineHeight, body.front().lineHeight);
+    }
+    viewer->close();
 }
 
 TEST(SmallPictures, AreSixteenPixelDrawingsInTheClassicColours) {
