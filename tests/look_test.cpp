@@ -16,11 +16,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QListView>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextLayout>
@@ -81,6 +83,60 @@ TEST(FormsFace, IsTheClassicFaceWhenItsFileIsThereAndTheFallbackOtherwise) {
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), classic);
 }
 
+// The classic 3D colours an option button may be drawn in, with the face round it.
+const QSet<QRgb> optioncolours{rgbOf(SystemColor::ButtonFace),   rgbOf(SystemColor::ButtonShadow),
+                               rgbOf(SystemColor::DarkShadow3D), rgbOf(SystemColor::ButtonHighlight),
+                               rgbOf(SystemColor::Light3D),      rgbOf(SystemColor::Window),
+                               rgbOf(SystemColor::WindowText),   rgbOf(SystemColor::GrayText)};
+
+// An option button's picture as the style draws it into its 13-pixel cell on the button face.
+QImage optionpicture(QStyle::State state) {
+    QImage image(13, 13, QImage::Format_RGB32);
+    image.fill(qcolorOf(SystemColor::ButtonFace));
+    QStyleOptionButton o;
+    o.rect = image.rect();
+    o.palette = QApplication::palette();
+    o.state = state;
+    QPainter p(&image);
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &o, &p);
+    return image;
+}
+
+TEST(OptionButton, IsTheClassicTwelvePixelPictureInTheSystemColours) {
+    const QImage off = optionpicture(QStyle::State_Enabled);
+    const QImage on = optionpicture(QStyle::State_Enabled | QStyle::State_On);
+    const QImage greyed = optionpicture(QStyle::State_On);
+    const QRgb face = rgbOf(SystemColor::ButtonFace);
+    for (const QImage& image : {off, on, greyed}) {
+        const QSet<QRgb> used = coloursIn(image, image.rect());
+        EXPECT_LE(used.size(), 5);
+        EXPECT_TRUE(QSet<QRgb>(used).subtract(optioncolours).isEmpty());
+        // The picture takes 12 x 12 of the cell; its 13th row and column are the face.
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != face) drawn |= QRect(x, y, 1, 1);
+        EXPECT_EQ(drawn, QRect(0, 0, 12, 12));
+        // Lit from the top left: shadow above, white below.
+        EXPECT_EQ(image.pixel(5, 0) & 0xFFFFFF, rgbOf(SystemColor::ButtonShadow));
+        EXPECT_EQ(image.pixel(5, 11) & 0xFFFFFF, rgbOf(SystemColor::ButtonHighlight));
+    }
+    // Chosen differs from unchosen by the dot alone: a round dot of 12 pixels in the middle.
+    int dot = 0;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x)
+            if (on.pixel(x, y) != off.pixel(x, y)) {
+                ++dot;
+                EXPECT_TRUE(QRect(4, 4, 4, 4).contains(x, y)) << x << "," << y;
+                EXPECT_EQ(on.pixel(x, y) & 0xFFFFFF, rgbOf(SystemColor::WindowText));
+                EXPECT_EQ(off.pixel(x, y) & 0xFFFFFF, rgbOf(SystemColor::Window));
+            }
+    EXPECT_EQ(dot, 12);
+    // Disabled, the well is the face and the dot grey.
+    EXPECT_EQ(greyed.pixel(3, 3) & 0xFFFFFF, face);
+    EXPECT_EQ(greyed.pixel(5, 5) & 0xFFFFFF, rgbOf(SystemColor::GrayText));
+}
+
 TEST(Style, TheClassicOneUnlessTheUserPicksAnother) {
     const auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_NE(proxy, nullptr);
@@ -134,6 +190,21 @@ TEST_F(Look, TheMainWindowIsButtonFaceAndItsTextUnsmoothed) {
         EXPECT_EQ(coloursIn(launch, side), QSet<QRgb>{0x000000});
     const QImage add = grab(f.Command3.widget());
     EXPECT_EQ(add.pixel(add.width() / 2, 0) & 0xFFFFFF, 0xFFFFFFu); // a raised bevel's light edge
+}
+
+TEST_F(Look, AnOptionButtonOnAFormIsUnsmoothed) {
+    writeLines("dosbox.qlp",
+               {"c:\\dosbox", "", "", "framebox", "Machine", "option -a", "A", "option -b", "B"});
+    Form1& f = form1();
+    f.Show();
+    f.List1.setListIndex(0);
+    f.Option1(2).setValue(true);
+    for (int i : {1, 2}) {
+        const QImage button = grab(f.Option1(i).widget());
+        QSet<QRgb> used = coloursIn(button, button.rect());
+        EXPECT_TRUE(used.contains(rgbOf(SystemColor::ButtonShadow))) << i; // the picture is there
+        EXPECT_TRUE(used.subtract(optioncolours).isEmpty()) << i;
+    }
 }
 
 TEST_F(Look, TheAboutBoxEngravesItsTitleInTheSystemColours) {
