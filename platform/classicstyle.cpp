@@ -4,13 +4,58 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <array>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
 
+// The option button, 12 x 12 pixels, drawn pixel for pixel: a round well whose outer rim is
+// shadow grey above and left and white below and right, whose inner rim is black above and left
+// and 3D light below and right. '.' is the background; ' ' and '*' the inside, '*' also the dot.
+constexpr std::array<std::string_view, 12> optionpicture{
+    "....dddd....", //
+    "..ddkkkkdd..", //
+    ".dkk    kkw.", //
+    ".dk      lw.", //
+    "dk   **   lw", //
+    "dk  ****  lw", //
+    "dk  ****  lw", //
+    "dk   **   lw", //
+    ".dk      lw.", //
+    ".dkl    llw.", //
+    "..wwllllww..", //
+    "....wwww....", //
+};
+
+void drawOptionButton(const QStyleOption& o, QPainter& p) {
+    const QPalette& pal = o.palette;
+    const bool enabled = o.state & QStyle::State_Enabled;
+    const QPalette::ColorGroup group = enabled ? QPalette::Active : QPalette::Disabled;
+    // Pressed or disabled, the well is the button face, as a check box's is.
+    const QColor inside =
+        pal.color(group, enabled && !(o.state & QStyle::State_Sunken) ? QPalette::Base : QPalette::Button);
+    const QColor dot = o.state & QStyle::State_On ? pal.color(group, QPalette::Text) : inside;
+    const std::pair<char, QColor> parts[] = {
+        {'d', pal.color(group, QPalette::Dark)},
+        {'k', pal.color(group, QPalette::Shadow)},
+        {'w', pal.color(group, QPalette::Light)},
+        {'l', pal.color(group, QPalette::Midlight)},
+        {' ', inside},
+        {'*', dot},
+    };
+    const QPoint at = o.rect.topLeft();
+    for (int y = 0; y < int(optionpicture.size()); ++y)
+        for (int x = 0; x < int(optionpicture[y].size()); ++x)
+            for (const auto& [part, colour] : parts)
+                if (optionpicture[y][x] == part) p.fillRect(QRect(at + QPoint(x, y), QSize(1, 1)), colour);
+}
+
 // The forms' widths in twips were made for the classic dialog face with its 13-pixel check
-// boxes and option buttons, the caption 4 pixels beside them.
+// boxes and option buttons, the caption 4 pixels beside them; the option button's 12-pixel
+// picture stands in the top left of its 13-pixel cell.
 class ClassicStyle : public QProxyStyle {
 public:
     ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
@@ -46,6 +91,15 @@ public:
         default:
             return QProxyStyle::styleHint(h, o, w, r);
         }
+    }
+
+    void drawPrimitive(PrimitiveElement e, const QStyleOption* o, QPainter* p,
+                       const QWidget* w = nullptr) const override {
+        if (e == PE_IndicatorRadioButton && o && p) {
+            drawOptionButton(*o, *p);
+            return;
+        }
+        QProxyStyle::drawPrimitive(e, o, p, w);
     }
 
     // The default button wears a black frame round its bevel; pressed, the bevel inside goes flat

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -15,6 +16,17 @@ namespace {
 QPointer<QTextBrowser>& viewer() {
     static QPointer<QTextBrowser> v;
     return v;
+}
+
+// The help is a page to read, not a dialog: the forms' bitmap face has one 8-point strike and
+// no bold, so headings and bold words would come out as plain body text.
+QFont documentFont() {
+    QFont font(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(helpPoints);
+    // Set, not inherited: the forms' face asks for unsmoothed text application-wide.
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
 }
 
 } // namespace
@@ -44,6 +56,7 @@ bool showHelpWindow(const std::string& file) {
         v->setObjectName("HelpViewer");
         v->setAttribute(Qt::WA_DeleteOnClose);
         v->setOpenExternalLinks(true);
+        v->setFont(documentFont());
         QObject::connect(v, &QTextBrowser::sourceChanged, v, [v] {
             v->setWindowTitle(v->documentTitle().isEmpty() ? QStringLiteral("Help") : v->documentTitle());
         });

@@ -4,6 +4,9 @@
 
 namespace platform {
 
+// The help window's body text size; headings are drawn bold and larger than it.
+inline constexpr double helpPoints = 10;
+
 // Where a file shipped with the program lies: beside the program (a build folder), else in
 // <prefix>/share/<program name>/ beside <prefix>/bin (an installed program). Empty when neither
 // holds it.

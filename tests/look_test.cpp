@@ -3,22 +3,29 @@
 #include "launcher/form1.h"
 #include "platform/classicstyle.h"
 #include "platform/formsface.h"
+#include "platform/helpviewer.h"
 #include "platform/screen.h"
 #include "platform/syscolors.h"
 #include "resources/resources.h"
 #include "tests/support.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QListView>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextLayout>
 #include <QTimer>
 
 using namespace platform;
@@ -76,6 +83,60 @@ TEST(FormsFace, IsTheClassicFaceWhenItsFileIsThereAndTheFallbackOtherwise) {
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), classic);
 }
 
+// The classic 3D colours an option button may be drawn in, with the face round it.
+const QSet<QRgb> optioncolours{rgbOf(SystemColor::ButtonFace),   rgbOf(SystemColor::ButtonShadow),
+                               rgbOf(SystemColor::DarkShadow3D), rgbOf(SystemColor::ButtonHighlight),
+                               rgbOf(SystemColor::Light3D),      rgbOf(SystemColor::Window),
+                               rgbOf(SystemColor::WindowText),   rgbOf(SystemColor::GrayText)};
+
+// An option button's picture as the style draws it into its 13-pixel cell on the button face.
+QImage optionpicture(QStyle::State state) {
+    QImage image(13, 13, QImage::Format_RGB32);
+    image.fill(qcolorOf(SystemColor::ButtonFace));
+    QStyleOptionButton o;
+    o.rect = image.rect();
+    o.palette = QApplication::palette();
+    o.state = state;
+    QPainter p(&image);
+    QApplication::style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &o, &p);
+    return image;
+}
+
+TEST(OptionButton, IsTheClassicTwelvePixelPictureInTheSystemColours) {
+    const QImage off = optionpicture(QStyle::State_Enabled);
+    const QImage on = optionpicture(QStyle::State_Enabled | QStyle::State_On);
+    const QImage greyed = optionpicture(QStyle::State_On);
+    const QRgb face = rgbOf(SystemColor::ButtonFace);
+    for (const QImage& image : {off, on, greyed}) {
+        const QSet<QRgb> used = coloursIn(image, image.rect());
+        EXPECT_LE(used.size(), 5);
+        EXPECT_TRUE(QSet<QRgb>(used).subtract(optioncolours).isEmpty());
+        // The picture takes 12 x 12 of the cell; its 13th row and column are the face.
+        QRect drawn;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) != face) drawn |= QRect(x, y, 1, 1);
+        EXPECT_EQ(drawn, QRect(0, 0, 12, 12));
+        // Lit from the top left: shadow above, white below.
+        EXPECT_EQ(image.pixel(5, 0) & 0xFFFFFF, rgbOf(SystemColor::ButtonShadow));
+        EXPECT_EQ(image.pixel(5, 11) & 0xFFFFFF, rgbOf(SystemColor::ButtonHighlight));
+    }
+    // Chosen differs from unchosen by the dot alone: a round dot of 12 pixels in the middle.
+    int dot = 0;
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x)
+            if (on.pixel(x, y) != off.pixel(x, y)) {
+                ++dot;
+                EXPECT_TRUE(QRect(4, 4, 4, 4).contains(x, y)) << x << "," << y;
+                EXPECT_EQ(on.pixel(x, y) & 0xFFFFFF, rgbOf(SystemColor::WindowText));
+                EXPECT_EQ(off.pixel(x, y) & 0xFFFFFF, rgbOf(SystemColor::Window));
+            }
+    EXPECT_EQ(dot, 12);
+    // Disabled, the well is the face and the dot grey.
+    EXPECT_EQ(greyed.pixel(3, 3) & 0xFFFFFF, face);
+    EXPECT_EQ(greyed.pixel(5, 5) & 0xFFFFFF, rgbOf(SystemColor::GrayText));
+}
+
 TEST(Style, TheClassicOneUnlessTheUserPicksAnother) {
     const auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_NE(proxy, nullptr);
@@ -131,6 +192,21 @@ TEST_F(Look, TheMainWindowIsButtonFaceAndItsTextUnsmoothed) {
     EXPECT_EQ(add.pixel(add.width() / 2, 0) & 0xFFFFFF, 0xFFFFFFu); // a raised bevel's light edge
 }
 
+TEST_F(Look, AnOptionButtonOnAFormIsUnsmoothed) {
+    writeLines("dosbox.qlp",
+               {"c:\\dosbox", "", "", "framebox", "Machine", "option -a", "A", "option -b", "B"});
+    Form1& f = form1();
+    f.Show();
+    f.List1.setListIndex(0);
+    f.Option1(2).setValue(true);
+    for (int i : {1, 2}) {
+        const QImage button = grab(f.Option1(i).widget());
+        QSet<QRgb> used = coloursIn(button, button.rect());
+        EXPECT_TRUE(used.contains(rgbOf(SystemColor::ButtonShadow))) << i; // the picture is there
+        EXPECT_TRUE(used.subtract(optioncolours).isEmpty()) << i;
+    }
+}
+
 TEST_F(Look, TheAboutBoxEngravesItsTitleInTheSystemColours) {
     QImage box;
     QRect title;
@@ -165,6 +241,53 @@ TEST_F(Look, AListShowsWholeRowsOnly) {
         EXPECT_LE(list->height(), toPixels(box->Height())) << box->Name();
         EXPECT_GT(list->height(), toPixels(box->Height()) - row) << box->Name();
     }
+}
+
+// The font a block's first run of text is drawn in, as its layout has it, and the height of the
+// block's first line.
+struct Drawn {
+    QFont font;
+    qreal lineHeight;
+};
+Drawn drawn(const QTextBlock& block) {
+    const QTextLayout* layout = block.layout();
+    return {block.begin().fragment().charFormat().font(),
+            layout && layout->lineCount() ? layout->lineAt(0).height() : 0.0};
+}
+
+TEST(HelpWindow, IsADocumentWithBoldLargerHeadings) {
+    ASSERT_TRUE(showHelpWindow(":/help/Orvalin.html"));
+    QTextBrowser* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "HelpViewer") viewer = qobject_cast<QTextBrowser*>(w);
+    ASSERT_NE(viewer, nullptr);
+    QTextDocument* doc = viewer->document();
+    doc->documentLayout()->documentSize(); // lays the page out
+
+    std::vector<Drawn> headings, body;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b.text().trimmed().isEmpty()) continue;
+        if (b.blockFormat().headingLevel() > 0)
+            headings.push_back(drawn(b));
+        else if (!b.textList() && !drawn(b).font.bold())
+            body.push_back(drawn(b));
+    }
+    ASSERT_GE(headings.size(), 6u);
+    ASSERT_FALSE(body.empty());
+
+    const QFontInfo text(body.front().font);
+    EXPECT_NE(text.family().toStdString(), formsFace());
+    EXPECT_TRUE(text.family() == "Liberation Sans" || text.family() == "DejaVu Sans")
+        << text.family().toStdString();
+    EXPECT_NEAR(text.pointSizeF(), helpPoints, 0.5); // whole pixels
+    EXPECT_FALSE(text.bold());
+    for (const Drawn& h : headings) {
+        const QFontInfo heading(h.font);
+        EXPECT_TRUE(heading.bold()) << heading.family().toStdString();
+        EXPECT_GT(heading.pointSizeF(), text.pointSizeF());
+        EXPECT_GT(h.lineHeight, body.front().lineHeight);
+    }
+    viewer->close();
 }
 
 TEST(SmallPictures, AreSixteenPixelDrawingsInTheClassicColours) {
