@@ -39,7 +39,26 @@ void registerwinhelpstandin() {
 }
 
 void runnotepad(const std::string& file) {
-    if (attempt([&] { process::shellSystem("notepad.exe " + file, process::NormalFocus); })) return;
+    bool started = false;
+    std::optional<process::UnusableName> unusable;
+    attempt([&] {
+        try {
+            process::shellSystem("notepad.exe " + file, process::NormalFocus, process::Reads::OneFileName);
+            started = true;
+        } catch (const process::UnusableName& name) {
+            unusable = name;
+        }
+    });
+    if (started) return;
+    if (unusable) {
+        messageBox("This file name cannot be used:\n" + unusable->name + "\n\n" +
+                       (unusable->reason == process::UnusableName::NoSuchDrive
+                            ? "There is no such drive."
+                            : "A file name cannot hold \" < > | ? * : or a control character, nor end in a "
+                              "blank or a dot."),
+                   messagetitle);
+        return;
+    }
     std::string tried = "notepad.exe";
     for (const auto& editor : desktopEditors(!file.empty()))
         tried += ", " + editor;

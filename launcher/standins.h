@@ -13,8 +13,9 @@ void registerwinhelpstandin();
 // the shipped copy when there is one, else the embedded one. Empty for an empty name.
 std::string helpfilefor(const std::string& tail);
 
-// Runs "notepad.exe " followed by the file, in a normal window with the focus; where no text
-// editor starts, a message says so and names the editors looked for.
+// Runs "notepad.exe " followed by the file, in a normal window with the focus; the editor reads
+// all of it as one file name. Where no text editor starts, a message says so and names the
+// editors looked for; a name that can't be used is named in a message, and nothing starts.
 void runnotepad(const std::string& file);
 
 // Runs "WinHelp Orvalin.hlp", maximised with the focus; where no help shows, a message says so.

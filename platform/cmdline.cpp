@@ -87,6 +87,15 @@ std::string withoutExe(const std::string& name) {
     return name;
 }
 
+std::string wholeName(std::string_view tail) {
+    while (!tail.empty() && isBlank(tail.front()))
+        tail.remove_prefix(1);
+    while (!tail.empty() && isBlank(tail.back()))
+        tail.remove_suffix(1);
+    if (tail.size() >= 2 && tail.front() == '"' && tail.back() == '"') tail = tail.substr(1, tail.size() - 2);
+    return std::string(tail);
+}
+
 std::vector<Argument> arguments(std::string_view tail, fs::PathLookup& lookup) {
     std::vector<Argument> out;
     // A path with blanks, such as a cartridge name, is one argument when the joined text names a

@@ -31,6 +31,10 @@ Line read(std::string_view line, fs::PathLookup& lookup, Program program = Progr
 // program that reads its own command line.
 std::vector<Argument> arguments(std::string_view tail, fs::PathLookup& lookup);
 
+// What follows a program that reads its command line as one file name, as the Windows text
+// editor does: the whole text, the blanks around it and a pair of quotes around it taken away.
+std::string wholeName(std::string_view tail);
+
 // The name less a closing ".exe", the way Windows programs are found by their bare name.
 std::string withoutExe(const std::string& name);
 

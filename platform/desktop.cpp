@@ -1,26 +1,11 @@
 #include "platform/desktop.h"
 
-#include "platform/cmdline.h"
-#include "platform/dosfs.h"
 #include "platform/failure.h"
 #include "platform/process.h"
 
+#include <source_location>
+
 namespace platform {
-namespace {
-// The file named behind "notepad.exe ", read as the editor reads its own command line: quotes
-// group a name with blanks and are taken away, and an unquoted name with blanks is one name too.
-std::string editedFile(const std::string& tail) {
-    fs::PathLookup lookup;
-    const std::vector<cmdline::Argument> args = cmdline::arguments(tail, lookup);
-    if (args.empty()) return {};
-    if (args.size() == 1) return args[0].written;
-    if (tail.find('"') == std::string::npos) return tail;
-    std::string joined;
-    for (const auto& a : args)
-        joined += (joined.empty() ? "" : " ") + a.written;
-    return joined;
-}
-} // namespace
 
 std::vector<std::string> desktopEditors(bool forAFile) {
     std::vector<std::string> editors{
@@ -32,24 +17,26 @@ std::vector<std::string> desktopEditors(bool forAFile) {
 bool openInDesktopEditor(const std::string& hostPath) {
     const std::vector<std::string> args =
         hostPath.empty() ? std::vector<std::string>{} : std::vector{hostPath};
+    std::vector<std::string> reasons;
     for (const auto& editor : desktopEditors(!args.empty())) {
         try {
             // The editor is the desktop's, never a file of the current folder.
             const std::string program = process::findProgram(editor, process::Search::PathOnly);
             process::spawn(process::Launch{program, args, {}, process::NormalFocus});
             return true;
-        } catch (const Failure&) {
+        } catch (const Failure& failure) {
+            reasons.push_back(editor + ": " + failure.what());
         }
     }
+    // The user is told only that none started; why each one didn't is for whoever looks into it.
+    for (const auto& reason : reasons)
+        skippedFailure("no desktop text editor started; " + reason, std::source_location::current());
     return false;
 }
 
 void registerNotepadStandIn() {
-    process::setStandIn("notepad", [](const std::string& tail) {
-        // The current folder is no file: "notepad.exe " alone opens an empty editor.
-        const std::string file = editedFile(tail);
-        return openInDesktopEditor(file.empty() ? std::string() : fs::toHost(file));
-    });
+    process::setStandIn(
+        "notepad", [](const std::string& tail) { return openInDesktopEditor(process::openedFile(tail)); });
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <ctime>
 #include <dirent.h>
@@ -18,6 +19,7 @@ struct PathLookup::Listing {
     std::string bytes;                                        // the host names, each closed by a NUL
     std::vector<std::pair<std::uint64_t, std::size_t>> names; // folded name to its offset in bytes, sorted
     std::vector<std::uint64_t> blankPrefixes; // each name's folded text up to a blank or tab, sorted
+    bool denied = false;                      // the folder may not be read, so its names are unknown
 };
 
 namespace {
@@ -93,7 +95,10 @@ void keep(const std::string& hostFolder, const struct stat& st,
 std::shared_ptr<const PathLookup::Listing> read(const std::string& hostFolder) {
     auto out = std::make_shared<PathLookup::Listing>();
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(hostFolder.c_str()), ::closedir);
-    if (!dir) return out;
+    if (!dir) {
+        out->denied = errno == EACCES;
+        return out;
+    }
     while (dirent* e = ::readdir(dir.get())) {
         const std::string_view raw = e->d_name;
         if (raw == "." || raw == ".." || !windowsName(raw)) continue;
@@ -121,7 +126,11 @@ const PathLookup::Listing& PathLookup::listing(const std::string& hostFolder) {
     if (auto it = listings_.find(hostFolder); it != listings_.end()) return *it->second;
     struct stat st;
     std::shared_ptr<const Listing> found;
-    if (::stat(hostFolder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (::stat(hostFolder.c_str(), &st) != 0) {
+        auto none = std::make_shared<Listing>();
+        none->denied = errno == EACCES;
+        found = std::move(none);
+    } else if (!S_ISDIR(st.st_mode)) {
         found = std::make_shared<Listing>();
     } else if (auto k = kept().find(hostFolder); k != kept().end() && sameFolder(k->second, st)) {
         k->second.used = ++useCounter;
@@ -132,7 +141,9 @@ const PathLookup::Listing& PathLookup::listing(const std::string& hostFolder) {
         // Whole seconds hint at a file system with a coarse clock (two seconds at worst).
         const bool coarse = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
         const std::int64_t grain = coarse ? 2000000000 : 50000000;
-        if (now - std::max(nanos(st.st_mtim), nanos(st.st_ctim)) > grain) keep(hostFolder, st, found);
+        // A folder this process may not read says nothing of what it holds, so it is not kept.
+        if (now - std::max(nanos(st.st_mtim), nanos(st.st_ctim)) > grain && !found->denied)
+            keep(hostFolder, st, found);
     }
     return *listings_.emplace(hostFolder, std::move(found)).first->second;
 }
@@ -170,6 +181,7 @@ PathLookup::Level PathLookup::level(const std::string& hostFolder, const std::st
                     out = Level{joinHost(hostFolder, candidate), true};
                 }
             }
+            out.denied = best == None && l.denied;
         }
     }
     levels_.emplace(std::move(key), out);
@@ -179,7 +191,7 @@ PathLookup::Level PathLookup::level(const std::string& hostFolder, const std::st
 PathLookup::Kind PathLookup::kind(const std::string& host) {
     if (auto it = kinds_.find(host); it != kinds_.end()) return it->second;
     struct stat st;
-    const Kind k = ::stat(host.c_str(), &st) != 0 ? Kind::Missing
+    const Kind k = ::stat(host.c_str(), &st) != 0 ? (errno == EACCES ? Kind::Denied : Kind::Missing)
                    : S_ISREG(st.st_mode)          ? Kind::File
                    : S_ISDIR(st.st_mode)          ? Kind::Folder
                                                   : Kind::Other;
@@ -212,11 +224,16 @@ PathLookup::Result PathLookup::resolve(const DosPath& path) {
             const Level l = level(host, lv);
             host = l.host;
             found = l.exists;
+            r.denied = l.denied;
         } else {
             host = joinHost(host, lv);
         }
     }
-    found = found && kind(host) == Kind::Folder;
+    if (found) {
+        const Kind k = kind(host);
+        found = k == Kind::Folder;
+        r.denied = k == Kind::Denied;
+    }
     r.folderFound = found;
     r.folderHost = host;
 
@@ -231,6 +248,7 @@ PathLookup::Result PathLookup::resolve(const DosPath& path) {
         const Level l = found ? level(host, r.name) : Level{joinHost(host, r.name), false};
         r.host = l.host;
         const Kind k = l.exists ? kind(l.host) : Kind::Missing;
+        r.denied = r.denied || l.denied || k == Kind::Denied;
         r.exists = k == Kind::File || k == Kind::Folder;
         r.file = k == Kind::File;
     }

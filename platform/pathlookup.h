@@ -34,6 +34,7 @@ public:
         bool exists = false;      // the whole path names an existing file or folder
         bool file = false;        // ... and it is an ordinary file
         bool windowsNames = true; // every level the path names is a name Windows could hold
+        bool denied = false;      // a folder on the way may not be entered or read
         std::string host;         // found levels as the host has them, the others as written
         std::string folderHost;   // host folder of the last level
         std::string name;         // the last level as written ("" when the path ends in a separator)
@@ -52,8 +53,9 @@ private:
     struct Level {
         std::string host;
         bool exists;
+        bool denied = false;
     };
-    enum class Kind { Missing, File, Folder, Other };
+    enum class Kind { Missing, File, Folder, Other, Denied };
     const Listing& listing(const std::string& hostFolder);
     Level level(const std::string& hostFolder, const std::string& name);
     Kind kind(const std::string& host);

@@ -48,7 +48,9 @@ std::function<void()>& endHandler() {
 // script) lacks only the permission, as a copy off a Windows disk often does.
 std::optional<NotStarted> unusable(const std::string& host) {
     struct stat st;
-    if (::stat(host.c_str(), &st) != 0) return NotStarted::NotFound;
+    // A folder on the way that may not be entered hides whether the program is there.
+    if (::stat(host.c_str(), &st) != 0)
+        return errno == EACCES ? NotStarted::NoPermission : NotStarted::NotFound;
     if (!S_ISREG(st.st_mode)) return NotStarted::NotAProgram;
     if (::access(host.c_str(), X_OK) == 0) return std::nullopt;
     if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH)) return NotStarted::NoPermission;
@@ -62,12 +64,29 @@ std::optional<NotStarted> unusable(const std::string& host) {
                                                            : NotStarted::NotAProgram;
 }
 
+// What the failure says, for the log: the user's message is made from its reason.
+const char* told(NotStarted why) {
+    switch (why) {
+    case NotStarted::EmptyLine:
+        return "no program";
+    case NotStarted::NotFound:
+        return "not found";
+    case NotStarted::NotAProgram:
+        return "not a program";
+    case NotStarted::NoPermission:
+        return "no permission";
+    case NotStarted::Refused:
+        break;
+    }
+    return "refused";
+}
+
 bool hasFolder(std::string_view name) { return name.find_first_of("\\/:") != std::string_view::npos; }
 
 // The search itself: the first candidate that is a program wins; otherwise the first thing of
 // that name that was found says why none started.
 std::string resolveProgram(const std::string& name, fs::PathLookup& lookup, Search search) {
-    if (name.empty()) throw StartFailure(NotStarted::EmptyLine, name, "no program");
+    if (name.empty()) throw StartFailure(NotStarted::EmptyLine, name, told(NotStarted::EmptyLine));
     std::vector<std::string> candidates{name};
     if (cmdline::withoutExe(name) != name) candidates.push_back(cmdline::withoutExe(name));
     // On PATH also in lower case, as Linux programs are named ("WinHelp" is "winhelp").
@@ -86,6 +105,7 @@ std::string resolveProgram(const std::string& name, fs::PathLookup& lookup, Sear
         for (const auto& c : candidates) {
             const fs::PathLookup::Result r = lookup.resolve(c);
             if (r.exists && usable(r.host)) return r.host;
+            if (r.denied && !why) why = NotStarted::NoPermission;
         }
     }
     if (!hasFolder(name)) {
@@ -104,7 +124,7 @@ std::string resolveProgram(const std::string& name, fs::PathLookup& lookup, Sear
             rest.remove_prefix(colon + 1);
         }
     }
-    throw StartFailure(why.value_or(NotStarted::NotFound), name, "cannot be started");
+    throw StartFailure(why.value_or(NotStarted::NotFound), name, told(why.value_or(NotStarted::NotFound)));
 }
 
 long realSpawn(const Launch& l) {
@@ -193,11 +213,28 @@ void setStandIn(const std::string& name, StandIn standIn) {
         standIns().erase(key);
 }
 
+UnusableName::UnusableName(Why why, std::string nameAsRead)
+    : Failure(why == NoSuchDrive ? "no such drive" : "bad file name"), reason(why),
+      name(std::move(nameAsRead)) {}
+
 namespace {
-long run(std::string_view line, int windowStyle, Search search) {
+std::string openedFile(std::string_view tail, fs::PathLookup& lookup) {
+    const std::string name = cmdline::wholeName(tail);
+    // The current folder, which an empty path names, is no file: "notepad.exe " alone opens none.
+    if (name.empty()) return {};
+    const fs::PathLookup::Result r = lookup.resolve(name);
+    if (!r.drive) throw UnusableName(UnusableName::NoSuchDrive, name);
+    if (!r.windowsNames) throw UnusableName(UnusableName::NotAWindowsName, name);
+    return r.host;
+}
+
+long run(std::string_view line, int windowStyle, Search search, Reads reads) {
     fs::PathLookup lookup;
     cmdline::Line s = cmdline::read(
         line, lookup, search == Search::PathOnly ? cmdline::Program::FirstWord : cmdline::Program::Searched);
+    // A name that can't be used is told as such whether or not there is a program to give it to.
+    std::optional<std::string> file;
+    if (reads == Reads::OneFileName) file = openedFile(s.tail, lookup);
     std::string program;
     try {
         program = resolveProgram(s.program, lookup, search);
@@ -208,19 +245,20 @@ long run(std::string_view line, int windowStyle, Search search) {
             name = name.substr(cut + 1);
         auto it = standIns().find(text::lcase(cmdline::withoutExe(name)));
         if (it == standIns().end()) throw;
-        bool started = false;
-        try {
-            started = it->second(s.tail);
-        } catch (const std::exception&) {
-        }
-        if (started) return 0;
+        // Only the stand-in's own "no" is a failure to start; what it throws goes on as it is, so
+        // a fault of ours reaches the caller's attempt and is not taken for a missing program.
+        if (it->second(s.tail)) return 0;
         throw StartFailure(e.reason, s.program, "its stand-in could not start");
     }
     Launch l;
     l.program = program;
     l.windowStyle = windowStyle;
-    for (auto& a : s.args)
-        l.args.push_back(std::move(a.host));
+    if (file) {
+        if (!file->empty()) l.args.push_back(std::move(*file));
+    } else {
+        for (auto& a : s.args)
+            l.args.push_back(std::move(a.host));
+    }
     char buf[4096];
     l.folder = ::getcwd(buf, sizeof buf) ? buf : "";
     try {
@@ -231,11 +269,18 @@ long run(std::string_view line, int windowStyle, Search search) {
 }
 } // namespace
 
-long shell(std::string_view line, int windowStyle) {
-    return run(line, windowStyle, Search::CurrentFolderFirst);
+std::string openedFile(std::string_view tail) {
+    fs::PathLookup lookup;
+    return openedFile(tail, lookup);
 }
 
-long shellSystem(std::string_view line, int windowStyle) { return run(line, windowStyle, Search::PathOnly); }
+long shell(std::string_view line, int windowStyle) {
+    return run(line, windowStyle, Search::CurrentFolderFirst, Reads::Arguments);
+}
+
+long shellSystem(std::string_view line, int windowStyle, Reads reads) {
+    return run(line, windowStyle, Search::PathOnly, reads);
+}
 
 void endProcess() {
     if (endHandler()) endHandler()();

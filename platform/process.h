@@ -72,12 +72,30 @@ long spawn(const Launch& launch);
 // the program as its host path, as does an absolute path on a mapped drive; others as written.
 long shell(std::string_view commandLine, int windowStyle);
 // The same for a command of the system's own ("notepad.exe", "WinHelp"): its program, the first
-// word, is found on PATH or else stands in, and never comes from the current folder.
-long shellSystem(std::string_view commandLine, int windowStyle);
+// word, is found on PATH or else stands in, and never comes from the current folder. A program
+// that reads the rest of its line as one file name, as the Windows text editor does, gets that
+// name alone (see openedFile), or nothing for an empty rest.
+enum class Reads { Arguments, OneFileName };
+long shellSystem(std::string_view commandLine, int windowStyle, Reads reads = Reads::Arguments);
+
+// A file name that reaches no host file: its drive stands for no host folder, or a level of it is
+// no name Windows could hold. Nothing is started for it.
+struct UnusableName : Failure {
+    enum Why { NoSuchDrive, NotAWindowsName };
+    UnusableName(Why why, std::string nameAsRead);
+    Why reason;
+    std::string name;
+};
+// The host file named by the rest of a line that is read as one file name: the whole text, the
+// blanks around it and a pair of quotes around it taken away, through the drive map (found
+// whatever its letter case where it exists); empty when the rest names nothing. Fails with
+// UnusableName.
+std::string openedFile(std::string_view tail);
 
 // A stand-in for a program name (compared without regard to case and without ".exe") that
-// the host doesn't have; it gets the whole rest of the line and returns whether it started.
-// An empty function takes the stand-in away.
+// the host doesn't have; it gets the whole rest of the line and returns whether it started:
+// false, when what it stands for isn't there either, is the one way it fails to start the
+// program, and what it throws reaches the caller unchanged. An empty function takes it away.
 using StandIn = std::function<bool(const std::string& tail)>;
 void setStandIn(const std::string& name, StandIn standIn);
 

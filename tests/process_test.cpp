@@ -1,3 +1,4 @@
+#include "launcher/standins.h"
 #include "platform/desktop.h"
 #include "platform/failure.h"
 #include "platform/process.h"
@@ -5,11 +6,64 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <linux/capability.h>
 #include <optional>
+#include <stdexcept>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace platform;
 using testsupport::writeFile;
+
+namespace {
+
+// Holds this thread to the permissions of files for as long as it lives, as they hold an
+// ordinary user: root, as tests often run, passes over them until it gives up that power.
+class HeldToPermissions {
+public:
+    HeldToPermissions() {
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct less[2] = {saved_[0], saved_[1]};
+        less[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        held_ = ::syscall(SYS_capset, &header_, less) == 0;
+    }
+    ~HeldToPermissions() {
+        if (held_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    HeldToPermissions& operator=(const HeldToPermissions&) = delete;
+    bool held() const { return held_; }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool held_ = false;
+};
+
+// Folders shut to a mode for as long as it lives, then open again so they can be removed.
+class FolderModes {
+public:
+    FolderModes() = default;
+    FolderModes(const FolderModes&) = delete;
+    FolderModes& operator=(const FolderModes&) = delete;
+    ~FolderModes() {
+        for (const auto& f : folders_)
+            ::chmod(f.c_str(), 0755);
+    }
+    void set(const std::string& folder, mode_t mode) {
+        ::chmod(folder.c_str(), mode);
+        folders_.push_back(folder);
+    }
+
+private:
+    std::vector<std::string> folders_;
+};
+
+std::vector<std::string>* faults = nullptr;
+void recordFault(std::string_view what, const std::source_location&) { faults->emplace_back(what); }
+
+} // namespace
 
 class Processes : public testsupport::DriveTest {
 protected:
@@ -141,6 +195,94 @@ TEST_F(Processes, SaysWhyAProgramDidNotStart) {
     EXPECT_FALSE(notstarted("C:\\games\\emu.exe"));
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0].program, host("games/emu.exe"));
+}
+
+// A folder on the way that may not be entered or read hides the program: that is a missing
+// permission, not a missing program, and the user is told so.
+TEST_F(Processes, AProgramInAFolderThatMayNotBeEnteredLacksPermission) {
+    using process::NotStarted;
+    for (const char* name : {"shut/emu", "unread/emu", "unsearched/emu", "pathshut/tool"})
+        executable(name);
+    ::setenv("PATH", host("pathshut").c_str(), 1);
+    FolderModes modes;
+    modes.set(host("shut"), 0);
+    modes.set(host("unread"), 0311);     // entered, not read: an exact name only
+    modes.set(host("unsearched"), 0644); // read, not entered
+    modes.set(host("pathshut"), 0);
+    HeldToPermissions held;
+    if (!held.held() && ::geteuid() == 0) GTEST_SKIP() << "root here passes over every permission";
+    struct Case {
+        const char* line;
+        std::optional<NotStarted> why; // nothing: it starts
+    } cases[] = {
+        {"C:\\shut\\emu -x", NotStarted::NoPermission},
+        {"C:\\shut\\emu.exe", NotStarted::NoPermission},
+        {"C:\\shut\\sub\\emu", NotStarted::NoPermission},
+        {"C:\\unsearched\\EMU", NotStarted::NoPermission},
+        {"C:\\unsearched\\missing", NotStarted::NotFound}, // the folder's names say it isn't there
+        {"C:\\unread\\EMU", NotStarted::NoPermission},     // another case needs the folder's names
+        {"C:\\unread\\emu", std::nullopt},
+        {"tool", NotStarted::NoPermission}, // on PATH, in a folder that may not be entered
+    };
+    for (const auto& c : cases) {
+        spawned.clear();
+        const std::optional<process::StartFailure> failure = notstarted(c.line);
+        if (!c.why) {
+            EXPECT_FALSE(failure) << c.line << ": " << failure->what();
+            EXPECT_EQ(spawned.size(), 1u) << c.line;
+            continue;
+        }
+        ASSERT_TRUE(failure) << c.line;
+        EXPECT_EQ(failure->reason, *c.why) << c.line;
+    }
+    const std::optional<process::StartFailure> failure = notstarted("C:\\shut\\emu -x");
+    ASSERT_TRUE(failure);
+    tellnotstarted(*failure);
+    EXPECT_EQ(messages,
+              std::vector<std::string>{
+                  "The program could not be started:\nC:\\shut\\emu\n\nThere is no permission to run it."});
+}
+
+// Only a stand-in's own "no" is a failure to start; anything it throws goes on as it is, so a
+// fault of ours inside it reaches the fault hook of the attempt that ran it.
+TEST_F(Processes, OnlyAStandInsOwnNoIsAFailureToStart) {
+    ::setenv("PATH", host("nowhere").c_str(), 1);
+    struct Case {
+        const char* name;
+        process::StandIn standIn;
+        bool went;       // the attempt went through
+        bool notStarted; // a failure to start came back
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"starts", [](const std::string&) { return true; }, true, false, {}},
+        {"says no", [](const std::string&) { return false; }, false, true, {}},
+        {"has a fault",
+         [](const std::string&) -> bool { throw std::logic_error("bad index"); },
+         false,
+         false,
+         {"bad index"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> hooked;
+        faults = &hooked;
+        const FaultHook before = setFaultHook(recordFault);
+        process::setStandIn("standin", c.standIn);
+        bool notStarted = false;
+        const bool went = attempt([&] {
+            try {
+                process::shellSystem("standin x.qlp", process::NormalFocus);
+            } catch (const process::StartFailure&) {
+                notStarted = true;
+                throw;
+            }
+        });
+        setFaultHook(before);
+        faults = nullptr;
+        EXPECT_EQ(went, c.went) << c.name;
+        EXPECT_EQ(notStarted, c.notStarted) << c.name;
+        EXPECT_EQ(hooked, c.faults) << c.name;
+    }
+    process::setStandIn("standin", {});
 }
 
 // The one search, for the system's programs: only absolute folders of PATH, only programs.

@@ -181,6 +181,6 @@ TEST(StartupBinary, EditOpensTheEditorAndEnds) {
     EXPECT_EQ(WEXITSTATUS(rc), 0);
     for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i)
         ::usleep(10000);
-    EXPECT_EQ(testsupport::readFile(args), "a.qlp|");
+    EXPECT_EQ(testsupport::readFile(args), (dir / "a.qlp").string() + "|");
     std::filesystem::remove_all(dir);
 }
