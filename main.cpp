@@ -1,6 +1,7 @@
 // Orvalin: starts the main window, which acts on the command line in its Load.
 #include "launcher/form1.h"
 #include "launcher/standins.h"
+#include "launcher/startfolder.h"
 #include "platform/application.h"
 #include "platform/process.h"
 #include "resources/resources.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     resources::init();
     platform::process::setArguments(argc, argv);
     registerwinhelpstandin();
+    usestartfolder();
     Form1& main = form1();
     if (main.Loaded() && !main.HiddenByCode()) main.Show();
     return app.exec();

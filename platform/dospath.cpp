@@ -76,6 +76,16 @@ bool isFolder(const std::string& host) {
     return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// Makes the drive that holds a host folder current, at that folder; false when no drive's DOS
+// path can name it.
+bool followHostFolder(FileSystem& fs, const std::string& host) {
+    const std::string dos = fromHost(host);
+    if (dos.empty()) return false;
+    fs.current = dos[0];
+    fs.drives[dos[0]].current = readPath(dos).levels();
+    return true;
+}
+
 } // namespace
 
 bool windowsName(std::string_view name) {
@@ -105,11 +115,7 @@ void setDriveMap(const std::map<char, std::string>& hostRoots) {
     }
     if (fs.drives.empty()) fs.drives['C'] = DriveState{"/", {}};
     fs.current = fs.drives.begin()->first;
-    // Follow the process's own folder when a drive holds it.
-    if (const std::string dos = fromHost(here); !here.empty() && !dos.empty()) {
-        fs.current = dos[0];
-        fs.drives[dos[0]].current = readPath(dos).levels();
-    }
+    followHostFolder(fs, here);
 }
 
 void useEnvironmentDriveMap() {
@@ -167,6 +173,20 @@ void chDir(std::string_view path) {
     FileSystem& fs = state();
     if (p.drive == fs.current && ::chdir(host.c_str()) != 0) throw Failure("path not found");
     fs.drives[p.drive].current = p.levels();
+}
+
+void useProcessFolder() {
+    FileSystem& fs = state();
+    const std::string here = processFolder();
+    // A folder deleted since has no path to follow: the drives stay as the map set them.
+    if (here.empty() || followHostFolder(fs, here)) return;
+    for (char letter = 'D'; letter <= 'Z'; ++letter) {
+        if (fs.drives.contains(letter)) continue;
+        fs.drives[letter] = DriveState{here, {}};
+        fs.current = letter;
+        return;
+    }
+    throw Failure("no free drive letter");
 }
 
 std::vector<std::string> DosPath::levels() const {

@@ -30,6 +30,12 @@ void chDrive(std::string_view text);
 // Makes a folder the current directory of its drive; the current drive stays. Fails for a
 // folder that cannot be reached.
 void chDir(std::string_view path);
+// Makes the process's folder current in the DOS view. Where no drive of the map can write its
+// path (a level holds a name Windows can't, as the ":" of a desktop's network share
+// "smb-share:server=nas,share=games" does, or the folder lies outside every drive), it gets a
+// drive of its own, rooted there: the first letter from D: that the map leaves free. Fails when
+// no letter is free.
+void useProcessFolder();
 
 // ---- names ----
 // A name of one level that Windows could hold: not empty, none of " \ / < > | ? * : nor a control

@@ -137,7 +137,7 @@ std::string TextReader::inputValue() {
 TextWriter::TextWriter(std::string_view dosPath, Mode mode) {
     const std::string host = fs::toHost(dosPath);
     if (mode == Mode::Append) {
-        fd_ = openOrdinaryFile(host, O_WRONLY | O_CREAT | O_APPEND);
+        fd_ = openOrdinaryFile(host, O_WRONLY | O_APPEND);
         if (fd_ < 0) throw Failure("path/file access error");
         struct stat st;
         start_ = ::fstat(fd_, &st) == 0 ? st.st_size : 0;

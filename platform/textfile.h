@@ -56,9 +56,10 @@ public:
     enum class Mode { Output, Append };
     // Output writes a new file beside the name and, at close(), renames it into place: until
     // then a file of that name keeps all it holds, and a symbolic link of that name is itself
-    // replaced, never the file it points to. Append creates the file or writes after its last
-    // byte. Both fail at once for a folder, a pipe, a device or anything else that is no
-    // ordinary file (Output takes a symbolic link too).
+    // replaced, never the file it points to. Append writes after the last byte of a file that
+    // is there and creates none: a missing file fails, so whatever a file must begin with is
+    // never skipped by an append. Both fail at once for a folder, a pipe, a device or anything
+    // else that is no ordinary file (Output takes a symbolic link too).
     TextWriter(std::string_view dosPath, Mode mode);
     ~TextWriter();
     TextWriter(const TextWriter&) = delete;

@@ -52,6 +52,37 @@ TEST_F(DosFs, EachDriveKeepsItsOwnCurrentDirectory) {
     EXPECT_EQ(fs::curDrive(), 'D');
 }
 
+// The process's folder is made current on the drive that names it; one that no drive can name
+// (a ":" in a level, or outside every drive) gets the first letter from D: the map leaves free.
+TEST_F(DosFs, TheProcessFolderIsCurrentOnADriveOfItsOwnWhereNoneNamesIt) {
+    const std::string share = host("smb-share:server=nas,share=games");
+    std::filesystem::create_directories(share + "/sub");
+    std::filesystem::create_directories(host("plain/x"));
+    struct Case {
+        std::string start;
+        std::map<char, std::string> map;
+        std::string current;
+        std::vector<char> drives;
+    } cases[] = {
+        {share, {{'C', root}}, "D:\\", {'C', 'D'}},
+        {share + "/sub", {{'C', root}}, "D:\\", {'C', 'D'}},
+        {share, {{'C', root}, {'D', "/"}, {'F', "/"}}, "E:\\", {'C', 'D', 'E', 'F'}},
+        {share, {{'A', root}}, "D:\\", {'A', 'D'}},
+        {host("plain/x"), {{'C', host("plain")}, {'E', host("other")}}, "C:\\x", {'C', 'E'}},
+        {host("plain/x"), {{'C', host("other")}}, "D:\\", {'C', 'D'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start + " as " + c.current);
+        ASSERT_EQ(::chdir(c.start.c_str()), 0);
+        fs::setDriveMap(c.map);
+        fs::useProcessFolder();
+        EXPECT_EQ(fs::curDir(), c.current);
+        EXPECT_EQ(fs::drives(), c.drives);
+        EXPECT_EQ(fs::toHost("x.qlp"), c.start + "/x.qlp");
+        EXPECT_EQ(std::filesystem::current_path(), c.start);
+    }
+}
+
 TEST_F(DosFs, ListsOrdinaryMatchingFilesSortedWithoutRegardToCase) {
     // Dot files are files like any other: Windows hides none of them.
     for (const char* name : {"b.ZIP", "a.zip", "C.7z", "readme.txt", ".dot.zip", "noext", ".qlp"})

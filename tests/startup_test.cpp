@@ -1,8 +1,11 @@
 #include "launcher/form1.h"
+#include "launcher/startfolder.h"
 #include "platform/desktop.h"
 #include "platform/dosfs.h"
+#include "platform/messagebox.h"
 #include "platform/screen.h"
 #include "tests/support.h"
+#include "tests/wizardfixture.h"
 
 #include <QListView>
 #include <QTest>
@@ -10,9 +13,12 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace platform;
+using testsupport::readFile;
 using testsupport::startWith;
+using testsupport::writeFile;
 
 namespace {
 struct Ended {};
@@ -161,6 +167,111 @@ TEST_F(Startup, AClickOnAProgramNameLoadsThatFile) {
 
     QTest::keyClick(list, Qt::Key_Up); // the keyboard moves the selection and loads too
     EXPECT_EQ(f.Caption(), "Orvalin - Other");
+}
+
+// Desktops mount network shares under names Windows can't hold ("smb-share:server=nas,share=games"
+// has a ":"). Orvalin started there, or in a folder below, has that folder as its config folder all
+// the same, on a drive of its own; with "notepad" on PATH, "-edit" shows which file it names.
+class StartFolder : public testsupport::WizardTest {
+protected:
+    void SetUp() override {
+        WizardTest::SetUp();
+        if (const char* p = std::getenv("PATH")) path = p;
+        ::setenv("PATH", host("bin").c_str(), 1);
+        writeFile(host("bin/notepad"), "#!/bin/sh\n");
+        ::chmod(host("bin/notepad").c_str(), 0755);
+    }
+    void TearDown() override {
+        process::setEndHandler({});
+        ::setenv("PATH", path.c_str(), 1);
+        WizardTest::TearDown();
+    }
+    // Starts as Orvalin does in a folder below drive C:, the map read there.
+    void startin(const std::string& folder) {
+        ASSERT_EQ(::chdir(folder.c_str()), 0);
+        fs::setDriveMap({{'C', root}});
+        usestartfolder();
+    }
+    static std::string cwd() { return std::filesystem::current_path().string(); }
+    std::string path;
+    const std::string share = "smb-share:server=nas,share=games";
+};
+
+TEST_F(StartFolder, AFolderNoDriveCanNameIsTheConfigFolderOnADriveOfItsOwn) {
+    for (const std::string& start : {share, share + "/sub"}) {
+        SCOPED_TRACE(start);
+        const std::string folder = host(start);
+        writeLines(start + "/Rec.qlp", {"D:\\bin\\emu", "", "", "check -x", "X"});
+        writeLines(start + "/Other.qlp", {"D:\\other", "", ""});
+        writeFile(folder + "/bin/emu", "#!/bin/sh\n");
+        ::chmod((folder + "/bin/emu").c_str(), 0755);
+        startin(folder);
+        EXPECT_EQ(fs::hostRoot('D'), folder);
+
+        startWith("Rec.qlp");
+        Form1& f = form1();
+        EXPECT_EQ(f.File2.Path(), "D:\\");
+        EXPECT_EQ(f.programlocation, "D:\\bin\\emu");
+        EXPECT_EQ(f.entrycount, 1);
+        ASSERT_EQ(f.List1.ListCount(), 2);
+        EXPECT_EQ(f.List1.List(0), "Other");
+        EXPECT_EQ(f.List1.List(1), "Rec");
+
+        f.Command1.press();
+        ASSERT_EQ(spawned.size(), 1u);
+        EXPECT_EQ(spawned[0].program, folder + "/bin/emu");
+        EXPECT_EQ(spawned[0].folder, folder + "/bin");
+        EXPECT_EQ(cwd(), folder);
+        EXPECT_EQ(fs::curDir(), "D:\\");
+
+        Step2& p2 = passpage1("New", "D:\\bin\\emu");
+        p2.Text1.setText("-y");
+        click(p2.Command5);
+        click(p2.Command2);
+        settle();
+        EXPECT_EQ(readFile(folder + "/New.qlp"), "D:\\bin\\emu\r\n\r\n\r\ncheck -y\r\n\r\n");
+        form1.unload();
+
+        spawned.clear();
+        startWith("-edit Rec.qlp");
+        process::setEndHandler([] { throw Ended{}; });
+        EXPECT_THROW(form1(), Ended);
+        process::setEndHandler({});
+        ASSERT_EQ(spawned.size(), 1u);
+        EXPECT_EQ(spawned[0].args, std::vector<std::string>{folder + "/Rec.qlp"});
+        form1.unload();
+        EXPECT_TRUE(messages.empty());
+
+        // Nothing was written anywhere but the start folder.
+        std::vector<std::string> outside;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+            if (!e.is_directory() && !e.path().string().starts_with(folder + "/"))
+                outside.push_back(e.path());
+        EXPECT_EQ(outside, std::vector<std::string>{host("bin/notepad")});
+        ASSERT_EQ(::chdir(root.c_str()), 0);
+        std::filesystem::remove_all(host(share));
+        spawned.clear();
+    }
+}
+
+// Where every letter the folder could have is taken, Orvalin says so and ends: any other folder
+// would be the wrong config folder.
+TEST_F(StartFolder, WithNoLetterLeftItSaysSoAndEnds) {
+    std::filesystem::create_directories(host(share));
+    std::vector<std::pair<std::string, std::string>> shown;
+    setMessagePresenter(
+        [&](const std::string& text, const std::string& title) { shown.emplace_back(text, title); });
+    process::setEndHandler([] { throw Ended{}; });
+    ASSERT_EQ(::chdir(host(share).c_str()), 0);
+    std::map<char, std::string> taken;
+    for (char letter = 'D'; letter <= 'Z'; ++letter)
+        taken[letter] = root;
+    fs::setDriveMap(taken);
+    EXPECT_THROW(usestartfolder(), Ended);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].second, "Orvalin");
+    EXPECT_NE(shown[0].first.find("ORVALIN_DRIVES"), std::string::npos) << shown[0].first;
+    EXPECT_FALSE(form1.loaded());
 }
 
 TEST(StartupBinary, EditOpensTheEditorAndEnds) {

@@ -114,6 +114,9 @@ TEST_F(TextFiles, OpeningFailsForMissingFilesAndFolders) {
     ASSERT_EQ(::mkfifo(host("pipe.qlp").c_str(), 0600), 0); // would block, or never end
     EXPECT_THROW(TextReader("pipe.qlp"), Failure);
     EXPECT_THROW(TextWriter("C:\\nofolder\\x.qlp", TextWriter::Mode::Output), Failure);
+    // An append makes no file: one that is missing would get lines without what comes before them.
+    EXPECT_THROW(TextWriter("missing.qlp", TextWriter::Mode::Append), Failure);
+    EXPECT_FALSE(std::filesystem::exists(host("missing.qlp")));
 }
 
 // A file that can't be opened or read fails with the cause the system gave, by its classic name.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 using namespace platform;
+using testsupport::startWith;
 using testsupport::WizardTest;
 using testsupport::writeFile;
 
@@ -365,11 +366,52 @@ TEST_F(WizardWriting, AFailedSaveKeepsThePairAndSaysSo) {
     EXPECT_EQ(p2.Text2.Text(), "A");
     EXPECT_EQ(p2.Label4.Caption(), hovertexts::notsaved);
 
-    // The next click tries again.
+    // The next click tries again; the file went with its folder, so it is begun with its header.
     std::filesystem::create_directory(host("cfg"));
     click(p2.Command5);
     EXPECT_EQ(p2.Text1.Text(), "");
-    EXPECT_EQ(qlp("cfg/Game.qlp"), "check /a\r\nA\r\n");
+    EXPECT_EQ(qlp("cfg/Game.qlp"), "c:\\emu\\emu.exe\r\n\r\n\r\ncheck /a\r\nA\r\n");
+}
+
+// "&Kill .qlp File" on the file a pass is writing: the next save begins it again with its header,
+// on whichever page, so it loads as a program's file. While the header can't be written the save
+// says so and makes no file.
+TEST_F(WizardWriting, AFileKilledDuringThePassIsBegunAgainWithItsHeader) {
+    writeLines("Foo.qlp", {"c:\\old.exe", "", "", "check /old", "Old"});
+    startWith("Foo.qlp");
+    Form1& f = form1();
+    answer = true;
+    Step2& p2 = passpage1("Foo", "c:\\foo.exe");
+    type(p2.Text1, "-a");
+    click(p2.Command5);
+    click(f.Command6);
+    ASSERT_FALSE(std::filesystem::exists(host("Foo.qlp")));
+
+    type(p2.Text1, "-b");
+    type(p2.Text2, "B");
+    {
+        testsupport::DiskRoom full(4);
+        click(p2.Command5);
+    }
+    EXPECT_EQ(p2.Label4.Caption(), hovertexts::notsaved);
+    EXPECT_EQ(p2.Text1.Text(), "-b");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 0);
+    click(p2.Command5);
+    EXPECT_EQ(qlp("Foo.qlp"), "c:\\foo.exe\r\n\r\n\r\ncheck -b\r\nB\r\n");
+
+    f.refreshlistbox();
+    f.List1.setListIndex(0);
+    EXPECT_EQ(f.programlocation, "c:\\foo.exe");
+    ASSERT_EQ(f.entrycount, 1);
+    EXPECT_EQ(f.switches[1], "-b");
+
+    click(p2.Command3);
+    settle();
+    Step3& p3 = step3();
+    click(f.Command6);
+    type(p3.Text1, "-c");
+    click(p3.Command5);
+    EXPECT_EQ(qlp("Foo.qlp"), "c:\\foo.exe\r\n\r\n\r\noption -c\r\n\r\n");
 }
 
 // A save that fails on a full disk leaves the file as it was, so the retry, once there is room,

@@ -1,6 +1,7 @@
 #include "wizard/entrypage.h"
 
 #include "launcher/qlpfile/qlpfile.h"
+#include "platform/dosfs.h"
 #include "platform/failure.h"
 #include "wizard/globals.h"
 #include "wizard/hovertexts.h"
@@ -52,18 +53,28 @@ void EntryPage::takeplace() {
 }
 
 bool EntryPage::headerlanded() {
-    if (pendingheader && attempt([&] {
-            qlp::writeheader(qlpfile, pendingheader->programlocation, pendingheader->cartridgelocation,
-                             pendingheader->cartridgetypes);
+    if (headerpending && header && attempt([&] {
+            qlp::writeheader(qlpfile, header->programlocation, header->cartridgelocation,
+                             header->cartridgetypes);
         }))
-        pendingheader.reset();
-    return !pendingheader;
+        headerpending = false;
+    return !headerpending;
+}
+
+bool EntryPage::savepair(const std::string& entry, const std::string& caption) {
+    const auto append = [&] { return attempt([&] { qlp::appendentry(qlpfile, entry, caption); }); };
+    if (!headerlanded()) return false;
+    if (append()) return true;
+    // An append makes no file, so one that has gone is begun again: the header, then the pair.
+    // Should it go again in between, the append fails once more and the next save begins it anew.
+    if (!fs::findFile(qlpfile).empty()) return false;
+    headerpending = true;
+    return headerlanded() && append();
 }
 
 void EntryPage::Command5_Click() {
     // A failed write leaves the boxes as they are, so the next click tries the same pair again.
-    if (!headerlanded() ||
-        !attempt([&] { qlp::appendentry(qlpfile, entryline_(Text1.Text()), Text2.Text()); })) {
+    if (!savepair(entryline_(Text1.Text()), Text2.Text())) {
         Label4.setCaption(hovertexts::notsaved);
         return;
     }
@@ -75,7 +86,8 @@ void EntryPage::Command5_Click() {
 void EntryPage::Command3_Click() {
     if (EntryPage* page = next()) {
         page->qlpfile = qlpfile;
-        page->pendingheader = pendingheader;
+        page->header = header;
+        page->headerpending = headerpending;
         page->Show();
     }
     Unload();

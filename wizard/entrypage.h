@@ -41,12 +41,14 @@ public:
     // The file this pass writes: named by page 2 when it opens and handed on by "Next>>", also
     // to a next page that was open already, which from then on belongs to this pass.
     std::string qlpfile;
-    // The header page 2 took for that file, for as long as it has not landed there (handed on
-    // with the file): every save tries it first, so no pair goes into a file without a header.
+    // The header page 2 took for that file, handed on with it. While it is not in the file (its
+    // write failed, or the file has gone since, deleted from the main window) every save writes
+    // it first, so no pair goes into a file without a header.
     struct Header {
         std::string programlocation, cartridgelocation, cartridgetypes;
     };
-    std::optional<Header> pendingheader;
+    std::optional<Header> header;
+    bool headerpending = false;
 
     // ---- events ----
     // Pages 3 and 4: the file as the config folder and program name give it until the page
@@ -68,6 +70,8 @@ protected:
     virtual void saved() {}
     // Writes the pending header; true once the file has its header.
     bool headerlanded();
+    // Appends the pair, after the header where the file needs one; true once both are in it.
+    bool savepair(const std::string& entry, const std::string& caption);
 
 private:
     std::string (*entryline_)(std::string_view sw);

@@ -29,7 +29,8 @@ void Step2::Load() {
     // The header is written to a new file that replaces the old one only once it is whole, so a
     // write that fails leaves a file of that name as it was; the saves then try it again.
     attempt([&] { qlpfile = wizardqlpname(addprogramname); });
-    pendingheader = Header{addprogramlocation, addcartridgelocation, addcartridgetypes};
+    header = Header{addprogramlocation, addcartridgelocation, addcartridgetypes};
+    headerpending = true;
     headerlanded();
     takeplace();
 }

@@ -57,7 +57,8 @@ std::string textentry(std::string_view sw);
 // of that name is replaced, not followed); fails, leaving that file as it was, when it cannot.
 void writeheader(std::string_view path, std::string_view programlocation, std::string_view cartridgelocation,
                  std::string_view cartridgepattern);
-// Appends one entry pair; fails when the file cannot be opened or written.
+// Appends one entry pair to a file that is there; fails, creating none, when it is missing, and
+// when it cannot be opened or written.
 void appendentry(std::string_view path, std::string_view entryline, std::string_view captionline);
 
 } // namespace qlp
