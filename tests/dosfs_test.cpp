@@ -27,7 +27,7 @@ TEST_F(DosFs, EachDriveKeepsItsOwnCurrentDirectory) {
     const std::string d = root + "/dee";
     std::filesystem::create_directories(d + "/sub");
     std::filesystem::create_directories(host("games"));
-    fs::setDriveMap({{'C', root}, {'D', d}});
+    const auto drives = testsupport::driveMap({{'C', root}, {'D', d}});
     EXPECT_EQ(fs::curDrive(), 'C');
     EXPECT_EQ(fs::curDir(), "C:\\");
 

@@ -67,12 +67,12 @@ TEST(FormsFace, IsTheClassicFaceWhenItsFileIsThereAndTheFallbackOtherwise) {
     EXPECT_EQ(classic.toStdString(), "MS Sans Serif") << "tools/deps.sh installs " << classicFaceFile;
     EXPECT_EQ(QApplication::font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
 
-    useFormsFace(testing::TempDir() + "no such face.ttf");
-    EXPECT_EQ(formsFace(), fallbackFace);
-    EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), fallbackFace);
-    EXPECT_EQ(QApplication::font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
-
-    useFormsFace();
+    {
+        const auto missing = testsupport::formsFace(testing::TempDir() + "no such face.ttf");
+        EXPECT_EQ(formsFace(), fallbackFace);
+        EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), fallbackFace);
+        EXPECT_EQ(QApplication::font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
+    }
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), classic);
 }
 

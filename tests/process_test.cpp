@@ -88,14 +88,14 @@ TEST_F(Processes, ShellResolvesProgramsAndMapsPathArguments) {
 
 TEST_F(Processes, StandInsTakeTheWholeTailForMissingPrograms) {
     std::string got;
-    process::setStandIn("WinHelpTest", [&](const std::string& tail) {
+    const auto help = testsupport::standIn("WinHelpTest", [&](const std::string& tail) {
         got = tail;
         return true;
     });
     EXPECT_NO_THROW(process::shell("winhelptest.exe C:\\my docs\\a b.qlp", 3));
     EXPECT_EQ(got, "C:\\my docs\\a b.qlp");
     EXPECT_TRUE(spawned.empty());
-    process::setStandIn("refuses", [](const std::string&) { return false; });
+    const auto refusing = testsupport::standIn("refuses", [](const std::string&) { return false; });
     EXPECT_THROW(process::shell("refuses x", 1), Failure);
 }
 
@@ -153,7 +153,7 @@ TEST_F(Processes, SystemProgramsComeOnlyFromAbsolutePathFolders) {
     for (const char* name : {"dirs/WinHelp", "dirs/gedit"})
         std::filesystem::create_directories(host(name));
     std::vector<std::string> stoodIn;
-    process::setStandIn("WinHelp", [&](const std::string& tail) {
+    const auto help = testsupport::standIn("WinHelp", [&](const std::string& tail) {
         stoodIn.push_back(tail);
         return true;
     });
@@ -203,7 +203,6 @@ TEST_F(Processes, SystemProgramsComeOnlyFromAbsolutePathFolders) {
         for (const auto& l : spawned)
             EXPECT_FALSE(l.program.starts_with(root)) << shown << ": " << l.program;
     }
-    process::setStandIn("WinHelp", {});
 }
 
 // A program the user launches by a bare name comes from the current folder first, then PATH.
@@ -245,7 +244,7 @@ TEST_F(Processes, TheSystemsOwnRefusalsAreNotPrograms) {
     writeFile(host("orphan.sh"), "#!/no/such/interpreter\n");
     for (const char* name : {"garbage", "orphan.sh"})
         ::chmod(host(name).c_str(), 0755);
-    process::setSpawner({});
+    const auto real = testsupport::spawner({});
     for (const char* line : {"C:\\garbage -x", "C:\\orphan.sh"}) {
         const std::optional<process::StartFailure> failure = notstarted(line);
         ASSERT_TRUE(failure) << line;

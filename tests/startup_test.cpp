@@ -67,15 +67,14 @@ TEST_F(Startup, SwitchesAreExactAndCaseSensitive) {
 
 TEST_F(Startup, EditRunsTheEditorOnTheRestAndEnds) {
     startWith("-edit my file.qlp");
-    process::setEndHandler([] { throw Ended{}; });
+    const auto end = testsupport::endHandler([] { throw Ended{}; });
     std::string edited;
-    process::setStandIn("notepad", [&](const std::string& tail) {
+    const auto editor = testsupport::standIn("notepad", [&](const std::string& tail) {
         edited = tail;
         return true;
     });
     EXPECT_THROW(form1(), Ended);
     EXPECT_EQ(edited, "my file.qlp");
-    process::setEndHandler({});
 }
 
 // Runs "-edit " with a tail while PATH holds only a folder of the test's own, with or without an
@@ -84,18 +83,11 @@ class EditStartup : public Startup {
 protected:
     void SetUp() override {
         Startup::SetUp();
-        if (const char* p = std::getenv("PATH")) path = p;
-        ::setenv("PATH", host("bin").c_str(), 1);
+        keep(testsupport::environment("PATH", host("bin")));
         std::filesystem::create_directories(host("bin"));
-        registerNotepadStandIn();
-        process::setEndHandler([] { throw Ended{}; });
+        keep(testsupport::registeredStandIn("notepad", registerNotepadStandIn));
+        keep(testsupport::endHandler([] { throw Ended{}; }));
     }
-    void TearDown() override {
-        process::setEndHandler({});
-        ::setenv("PATH", path.c_str(), 1);
-        Startup::TearDown();
-    }
-    std::string path;
 };
 
 TEST_F(EditStartup, OpensTheEditorOnTheRestOrWithNoFileAndEnds) {

@@ -124,7 +124,7 @@ TEST_F(TextFiles, WritesGoOnlyToOrdinaryFiles) {
     ASSERT_EQ(::mkfifo(host("read pipe.qlp").c_str(), 0600), 0);
     const int reader = ::open(host("read pipe.qlp").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    fs::setDriveMap({{'C', root}, {'D', "/dev"}});
+    const auto drives = testsupport::driveMap({{'C', root}, {'D', "/dev"}});
     for (const char* path : {"pipe.qlp", "read pipe.qlp", "dir.qlp", "D:\\null"}) {
         for (auto mode : {TextWriter::Mode::Output, TextWriter::Mode::Append}) {
             EXPECT_THROW(
