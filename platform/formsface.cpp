@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <map>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -11,6 +12,11 @@ namespace {
 std::string& current() {
     static std::string family = fallbackFace;
     return family;
+}
+
+std::string& currentFile() {
+    static std::string file;
+    return file;
 }
 
 // Each file is added to the font database once, however often it is asked for.
@@ -25,10 +31,11 @@ QString familyIn(const std::string& file) {
 
 } // namespace
 
-void useFormsFace(const std::string& fontFile) {
+std::string useFormsFace(const std::string& fontFile) {
     const QString family = familyIn(fontFile);
     current() = family.isEmpty() ? std::string(fallbackFace) : family.toStdString();
     QApplication::setFont(formsFont({}, formsPoints, false));
+    return std::exchange(currentFile(), fontFile);
 }
 
 std::string formsFace() { return current(); }

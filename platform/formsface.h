@@ -13,7 +13,8 @@ inline constexpr const char* fallbackFace = "Liberation Sans Narrow";
 inline constexpr double formsPoints = 8.25;
 
 // Makes the face in the given file the application's, or the fallback when it can't be loaded.
-void useFormsFace(const std::string& fontFile = classicFaceFile);
+// Returns the file asked for before (empty before the first call).
+std::string useFormsFace(const std::string& fontFile = classicFaceFile);
 // The family of the face in use.
 std::string formsFace();
 // A face at a size, drawn as the forms draw theirs; an empty family is the forms' own.

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -48,8 +49,10 @@ bool askYesNo(const std::string& text, const std::string& title) {
     return box.clickedButton() == yes;
 }
 
-void setMessagePresenter(MessagePresenter p) { presenter() = std::move(p); }
+MessagePresenter setMessagePresenter(MessagePresenter p) { return std::exchange(presenter(), std::move(p)); }
 
-void setQuestionPresenter(QuestionPresenter p) { questioner() = std::move(p); }
+QuestionPresenter setQuestionPresenter(QuestionPresenter p) {
+    return std::exchange(questioner(), std::move(p));
+}
 
 } // namespace platform

@@ -14,12 +14,12 @@ void messageBox(const std::string& text, const std::string& title);
 bool askYesNo(const std::string& text, const std::string& title);
 
 // Tests put a recorder in place of the modal box, so none waits for a click; an empty function
-// restores the box.
+// restores the box. Returns the presenter it replaces (empty for the box).
 using MessagePresenter = std::function<void(const std::string& text, const std::string& title)>;
-void setMessagePresenter(MessagePresenter presenter);
+MessagePresenter setMessagePresenter(MessagePresenter presenter);
 
 // The same for questions: the recorder gives the answer.
 using QuestionPresenter = std::function<bool(const std::string& text, const std::string& title)>;
-void setQuestionPresenter(QuestionPresenter presenter);
+QuestionPresenter setQuestionPresenter(QuestionPresenter presenter);
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -19,7 +20,9 @@ bool Shell_NotifyIconA(std::uint32_t message, const NOTIFYICONDATA& data) {
     return shell->notify(message, data);
 }
 
-void setNotifyIconShell(std::shared_ptr<NotifyIconShell> shell) { current() = std::move(shell); }
+std::shared_ptr<NotifyIconShell> setNotifyIconShell(std::shared_ptr<NotifyIconShell> shell) {
+    return std::exchange(current(), std::move(shell));
+}
 
 std::string tipText(const NOTIFYICONDATA& data) {
     const char* end = std::find(data.szTip, data.szTip + sizeof data.szTip, '\0');

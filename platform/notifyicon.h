@@ -46,13 +46,13 @@ inline constexpr std::int32_t WM_RBUTTONDBLCLK = 518;
 bool Shell_NotifyIconA(std::uint32_t message, const NOTIFYICONDATA& data);
 
 // What Shell_NotifyIconA hands the record to. Tests put a recording one in place; an empty
-// pointer puts back the desktop's.
+// pointer puts back the desktop's. Returns the shell it replaces (empty when none was used yet).
 class NotifyIconShell {
 public:
     virtual ~NotifyIconShell() = default;
     virtual bool notify(std::uint32_t message, const NOTIFYICONDATA& data) = 0;
 };
-void setNotifyIconShell(std::shared_ptr<NotifyIconShell> shell);
+std::shared_ptr<NotifyIconShell> setNotifyIconShell(std::shared_ptr<NotifyIconShell> shell);
 
 // The desktop's shell over QSystemTrayIcon. notificationArea says whether the desktop has a
 // notification area now (the stand-in window is used while it has none); it is asked at every add

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace platform::fs {
 
@@ -120,7 +121,7 @@ std::shared_ptr<const PathLookup::Listing> read(const std::string& hostFolder) {
 
 } // namespace
 
-void setListingClock(ListingClock clock) { listingClock() = std::move(clock); }
+ListingClock setListingClock(ListingClock clock) { return std::exchange(listingClock(), std::move(clock)); }
 
 const PathLookup::Listing& PathLookup::listing(const std::string& hostFolder) {
     if (auto it = listings_.find(hostFolder); it != listings_.end()) return *it->second;

@@ -22,9 +22,9 @@ inline bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The clock by which a listing kept between lines judges its folder's age (a folder changed within
 // its time stamp's grain before it was read is not kept). Tests move it instead of waiting for a
-// folder to age; an empty clock is the real one.
+// folder to age; an empty clock is the real one. Returns the clock it replaces.
 using ListingClock = std::function<std::chrono::system_clock::time_point()>;
-void setListingClock(ListingClock clock);
+ListingClock setListingClock(ListingClock clock);
 
 class PathLookup {
 public:

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -201,16 +202,19 @@ Split split(std::string_view line) {
     return out;
 }
 
-void setSpawner(Spawner spawner) { customSpawner() = std::move(spawner); }
+Spawner setSpawner(Spawner spawner) { return std::exchange(customSpawner(), std::move(spawner)); }
 
 long spawn(const Launch& launch) { return customSpawner() ? customSpawner()(launch) : realSpawn(launch); }
 
-void setStandIn(const std::string& name, StandIn standIn) {
+StandIn setStandIn(const std::string& name, StandIn standIn) {
     const std::string key = text::lcase(cmdline::withoutExe(name));
-    if (standIn)
-        standIns()[key] = std::move(standIn);
-    else
-        standIns().erase(key);
+    StandIn old;
+    if (const auto it = standIns().find(key); it != standIns().end()) {
+        old = std::move(it->second);
+        standIns().erase(it);
+    }
+    if (standIn) standIns()[key] = std::move(standIn);
+    return old;
 }
 
 UnusableName::UnusableName(Why why, std::string nameAsRead)
@@ -287,6 +291,8 @@ void endProcess() {
     std::_Exit(0);
 }
 
-void setEndHandler(std::function<void()> handler) { endHandler() = std::move(handler); }
+std::function<void()> setEndHandler(std::function<void()> handler) {
+    return std::exchange(endHandler(), std::move(handler));
+}
 
 } // namespace platform::process

@@ -61,7 +61,8 @@ struct Launch {
 using Spawner = std::function<long(const Launch&)>;
 // The real spawner fails with StartFailure, whose program is the host path it was given.
 // Tests swap the real spawner for a recording one; an empty function restores the real one.
-void setSpawner(Spawner spawner);
+// Returns the spawner it replaces (empty for the real one).
+Spawner setSpawner(Spawner spawner);
 long spawn(const Launch& launch);
 
 // Runs a command line in the current directory and returns at once with the process id.
@@ -96,11 +97,14 @@ std::string openedFile(std::string_view tail);
 // the host doesn't have; it gets the whole rest of the line and returns whether it started:
 // false, when what it stands for isn't there either, is the one way it fails to start the
 // program, and what it throws reaches the caller unchanged. An empty function takes it away.
+// Returns the stand-in it replaces (empty for none).
 using StandIn = std::function<bool(const std::string& tail)>;
-void setStandIn(const std::string& name, StandIn standIn);
+StandIn setStandIn(const std::string& name, StandIn standIn);
 
-// Ends the process at once; nothing runs after it. Tests may replace what it does.
+// Ends the process at once; nothing runs after it. Tests may have a handler run first, one
+// that throws so that nothing after it runs; an empty function takes it away. Returns the
+// handler it replaces.
 [[noreturn]] void endProcess();
-void setEndHandler(std::function<void()> handler);
+std::function<void()> setEndHandler(std::function<void()> handler);
 
 } // namespace platform::process

@@ -99,7 +99,7 @@ TEST_F(CommandLines, APathArgumentWithBlanksIsTheLongestJoinThatNamesSomething) 
 TEST_F(CommandLines, PathsOfEveryKindThatNameSomethingGoOverAsHostPaths) {
     executable("emu/emu");
     files({"emu/roms/x.zip", "emu/save/", "games/x.zip", "d/sub/roms/y.zip", "roms/x.zip"});
-    fs::setDriveMap({{'C', root}, {'D', host("d")}});
+    const auto drives = testsupport::driveMap({{'C', root}, {'D', host("d")}});
     fs::chDir("C:\\emu");
     fs::chDir("D:\\sub");
     run({
@@ -120,7 +120,7 @@ TEST_F(CommandLines, PathsOfEveryKindThatNameSomethingGoOverAsHostPaths) {
     });
 
     // A host path typed where the drive map has C: at the host's root, with the loader's "\".
-    fs::setDriveMap({{'C', "/"}});
+    const auto hostRoot = testsupport::driveMap({{'C', "/"}});
     run({{"emu " + root + "/games\\x.zip", "emu/emu", {"@games/x.zip"}}});
 }
 
@@ -158,16 +158,15 @@ TEST_F(CommandLines, SystemProgramsComeFromPathOrTheirStandInsNeverTheCurrentFol
     executable("WinHelp");
     executable("notepad");
     executable("bin/winhelp");
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     std::vector<std::string> stoodIn;
     auto record = [&](const std::string& tail) {
         stoodIn.push_back(tail);
         return true;
     };
-    process::setStandIn("WinHelp", record);
-    process::setStandIn("notepad", record);
+    const auto help = testsupport::standIn("WinHelp", record);
+    const auto editor = testsupport::standIn("notepad", record);
 
-    ::setenv("PATH", host("bin").c_str(), 1);
+    const auto bin = testsupport::environment("PATH", host("bin"));
     process::shellSystem("WinHelp Orvalin.hlp", process::MaximizedFocus);
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0].program, host("bin/winhelp"));
@@ -175,7 +174,7 @@ TEST_F(CommandLines, SystemProgramsComeFromPathOrTheirStandInsNeverTheCurrentFol
 
     // Empty and relative PATH entries mean the current folder too.
     spawned.clear();
-    ::setenv("PATH", ":.:bin/..", 1);
+    const auto relative = testsupport::environment("PATH", ":.:bin/..");
     process::shellSystem("WinHelp Orvalin.hlp", process::MaximizedFocus);
     process::shellSystem("notepad.exe C:\\my docs\\a b.qlp", process::NormalFocus);
     EXPECT_TRUE(spawned.empty());
@@ -185,10 +184,6 @@ TEST_F(CommandLines, SystemProgramsComeFromPathOrTheirStandInsNeverTheCurrentFol
     process::shell("WinHelp Orvalin.hlp", process::NormalFocus);
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0].program, host("WinHelp"));
-
-    ::setenv("PATH", oldPath.c_str(), 1);
-    registerwinhelpstandin();
-    registerNotepadStandIn();
 }
 
 TEST_F(CommandLines, AFolderReadForAnEarlierLineShowsLaterChanges) {
@@ -196,7 +191,8 @@ TEST_F(CommandLines, AFolderReadForAnEarlierLineShowsLaterChanges) {
     files({"carts/Old Game.zip"});
     // Old enough by the listings' clock that its listing serves later lines while the folder
     // shows no change.
-    fs::setListingClock([] { return std::chrono::system_clock::now() + std::chrono::seconds(5); });
+    const auto aged =
+        testsupport::listingClock([] { return std::chrono::system_clock::now() + std::chrono::seconds(5); });
     run({{"C:\\emu\\emu C:\\carts\\old game.zip", "emu/emu", {"@carts/Old Game.zip"}}});
     files({"carts/New Game.zip"});
     std::filesystem::remove(host("carts/Old Game.zip"));
@@ -204,5 +200,4 @@ TEST_F(CommandLines, AFolderReadForAnEarlierLineShowsLaterChanges) {
         {"C:\\emu\\emu C:\\carts\\new game.zip", "emu/emu", {"@carts/New Game.zip"}},
         {"C:\\emu\\emu C:\\carts\\old game.zip", "emu/emu", {"@carts/old", "game.zip"}},
     });
-    fs::setListingClock({});
 }

@@ -19,14 +19,10 @@ class Commands : public testsupport::DriveTest {
 protected:
     void SetUp() override {
         DriveTest::SetUp();
-        process::setStandIn("notepad", [this](const std::string& tail) {
+        keep(testsupport::standIn("notepad", [this](const std::string& tail) {
             edited.push_back(tail);
             return true;
-        });
-    }
-    void TearDown() override {
-        registerNotepadStandIn();
-        DriveTest::TearDown();
+        }));
     }
 
     // Picks a program in the list by its name, as the user does.
@@ -165,12 +161,11 @@ TEST_F(Commands, HelpRunsWinHelpFromPathMaximisedNeverFromTheConfigFolder) {
     }
     writeLines("Picture Viewer.qlp", {"c:\\view.exe", "", ""});
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (host("bin") + ":" + oldPath).c_str(), 1);
+    const auto path = testsupport::environment("PATH", host("bin") + ":" + oldPath);
     Form1& f = pick(form1(), "Picture Viewer");
     f.Command9.press();
     f.Command9.press(); // each press runs it again
     f.Command5.press();
-    ::setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(spawned.size(), 2u);
     EXPECT_EQ(spawned[1].program, host("bin/WinHelp"));
     EXPECT_EQ(spawned[1].args, (std::vector<std::string>{"Orvalin.hlp"}));
@@ -181,8 +176,6 @@ TEST_F(Commands, HelpRunsWinHelpFromPathMaximisedNeverFromTheConfigFolder) {
 // Where nothing can start, the user is told what is missing and the window stays as it was.
 TEST_F(Commands, AnEditorOrHelpThatCannotStartIsReported) {
     writeLines("emu.qlp", {"C:\\emu.exe", "", ""});
-    struct Ended {};
-    process::setEndHandler([] { throw Ended{}; }); // gtest reports the escaping throw
     struct Case {
         CommandButton Form1::*button;
         const char* standin;
@@ -194,7 +187,7 @@ TEST_F(Commands, AnEditorOrHelpThatCannotStartIsReported) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.standin);
         messages.clear();
-        process::setStandIn(c.standin, [](const std::string&) { return false; });
+        const auto refusing = testsupport::standIn(c.standin, [](const std::string&) { return false; });
         Form1& f = pick(form1(), "emu");
         f.Show();
         (f.*c.button).press();
@@ -205,11 +198,10 @@ TEST_F(Commands, AnEditorOrHelpThatCannotStartIsReported) {
         EXPECT_TRUE(f.Command5.Enabled());
         EXPECT_TRUE(spawned.empty());
     }
-    process::setEndHandler({});
 }
 
 TEST_F(Commands, HelpShowsOrvalinsOwnHelpWhereNoWinHelpExists) {
-    registerwinhelpstandin();
+    const auto ownHelp = testsupport::registeredStandIn("winhelp", registerwinhelpstandin);
     form1().Command9.press();
     QTextBrowser* viewer = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

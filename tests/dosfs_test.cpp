@@ -28,7 +28,7 @@ TEST_F(DosFs, EachDriveKeepsItsOwnCurrentDirectory) {
     const std::string d = root + "/dee";
     std::filesystem::create_directories(d + "/sub");
     std::filesystem::create_directories(host("games"));
-    fs::setDriveMap({{'C', root}, {'D', d}});
+    const auto drives = testsupport::driveMap({{'C', root}, {'D', d}});
     EXPECT_EQ(fs::curDrive(), 'C');
     EXPECT_EQ(fs::curDir(), "C:\\");
 
@@ -74,7 +74,7 @@ TEST_F(DosFs, TheProcessFolderIsCurrentOnADriveOfItsOwnWhereNoneNamesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start + " as " + c.current);
         ASSERT_EQ(::chdir(c.start.c_str()), 0);
-        fs::setDriveMap(c.map);
+        const auto map = testsupport::driveMap(c.map);
         fs::useProcessFolder();
         EXPECT_EQ(fs::curDir(), c.current);
         EXPECT_EQ(fs::drives(), c.drives);

@@ -33,15 +33,9 @@ class Editor : public testsupport::DriveTest {
 protected:
     void SetUp() override {
         DriveTest::SetUp();
-        if (const char* p = std::getenv("PATH")) path = p;
-        ::setenv("PATH", host("bin").c_str(), 1);
-        registerNotepadStandIn();
-        process::setEndHandler([] { throw Ended{}; });
-    }
-    void TearDown() override {
-        process::setEndHandler({});
-        ::setenv("PATH", path.c_str(), 1);
-        DriveTest::TearDown();
+        keep(testsupport::environment("PATH", host("bin")));
+        keep(testsupport::registeredStandIn("notepad", registerNotepadStandIn));
+        keep(testsupport::endHandler([] { throw Ended{}; }));
     }
     // Only this editor in the PATH folder; none for an empty name.
     void onlyEditor(const std::string& name) {
@@ -69,7 +63,6 @@ protected:
         form1.unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    std::string path; // PATH as the test found it
 };
 
 TEST_F(Editor, GetsTheWholeRestAsOneFileName) {

@@ -1,4 +1,5 @@
 #include "platform/failure.h"
+#include "tests/support.h"
 
 #include <QLoggingCategory>
 #include <QString>
@@ -31,10 +32,8 @@ public:
         faults = &hooked;
         QLoggingCategory::setFilterRules(failuresShown ? "orvalin.failures=true" : "");
         oldHandler_ = qInstallMessageHandler(record);
-        oldHook_ = setFaultHook(recordFault);
     }
     ~Listening() {
-        setFaultHook(oldHook_);
         qInstallMessageHandler(oldHandler_);
         QLoggingCategory::setFilterRules("");
         logged = nullptr;
@@ -47,7 +46,7 @@ public:
 
 private:
     QtMessageHandler oldHandler_;
-    FaultHook oldHook_;
+    testsupport::ScopedSeam hook_ = testsupport::faultHook(recordFault);
 };
 
 } // namespace

@@ -87,7 +87,7 @@ protected:
                               "games/a|b/x", "roms/x.zip", "roms/y.txt", "d/dsub/z.qlp"})
             testsupport::writeFile(host(f), "");
         writeLines("v.qlp", {"C:\\emu\\emu.exe", "variable", "*.zip"});
-        fs::setDriveMap({{'C', root}, {'D', host("d")}, {'E', host("missing")}});
+        keep(testsupport::driveMap({{'C', root}, {'D', host("d")}, {'E', host("missing")}}));
     }
     void TearDown() override {
         form2.unload();

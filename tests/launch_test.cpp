@@ -206,9 +206,10 @@ TEST_F(Launch, AProgramThatCannotStartIsToldAndChangesNothingElse) {
         std::string text, title, folder;
     };
     std::vector<Shown> shown;
-    setMessagePresenter([&](const std::string& text, const std::string& title) {
-        shown.push_back({text, title, cwd()});
-    });
+    const auto presenter =
+        testsupport::messagePresenter([&](const std::string& text, const std::string& title) {
+            shown.push_back({text, title, cwd()});
+        });
     struct Case {
         const char* location;
         const char* why;
@@ -256,12 +257,9 @@ TEST_F(Launch, AConfigFolderThatIsGoneLeavesTheProgramFolderCurrent) {
 TEST_F(Launch, ARelativeDriveRootStillLaunchesAfterAFirstLaunch) {
     executable("emu/emu");
     writeFile(host("carts/x.zip"), "");
-    const char* before = std::getenv("ORVALIN_DRIVES");
-    const std::string saved = before ? before : "";
     ASSERT_EQ(::chdir(host("config").c_str()), 0);
-    ::setenv("ORVALIN_DRIVES", "C=..;D=;E=../carts/", 1);
-    fs::useEnvironmentDriveMap();
-    before ? ::setenv("ORVALIN_DRIVES", saved.c_str(), 1) : ::unsetenv("ORVALIN_DRIVES");
+    const auto variable = testsupport::environment("ORVALIN_DRIVES", "C=..;D=;E=../carts/");
+    const auto drives = testsupport::environmentDriveMap();
     EXPECT_EQ(fs::hostRoot('C'), root);
     EXPECT_EQ(fs::hostRoot('E'), host("carts"));
     EXPECT_EQ(fs::drives(), (std::vector<char>{'C', 'E'})); // "D=" is no drive
@@ -320,7 +318,7 @@ class RealLaunch : public Launch {
 protected:
     void SetUp() override {
         Launch::SetUp();
-        process::setSpawner({});
+        keep(testsupport::spawner({}));
         executable("games/emu/rec.sh",
                    "#!/bin/sh\n"
                    "{ pwd -P; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$0.tmp.$$\"\n"

@@ -74,12 +74,12 @@ TEST(FormsFace, IsTheClassicFaceWhenItsFileIsThereAndTheFallbackOtherwise) {
     EXPECT_EQ(classic.toStdString(), "MS Sans Serif") << "tools/deps.sh installs " << classicFaceFile;
     EXPECT_EQ(QApplication::font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
 
-    useFormsFace(testing::TempDir() + "no such face.ttf");
-    EXPECT_EQ(formsFace(), fallbackFace);
-    EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), fallbackFace);
-    EXPECT_EQ(QApplication::font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
-
-    useFormsFace();
+    {
+        const auto missing = testsupport::formsFace(testing::TempDir() + "no such face.ttf");
+        EXPECT_EQ(formsFace(), fallbackFace);
+        EXPECT_EQ(QFontInfo(QApplication::font()).family().toStdString(), fallbackFace);
+        EXPECT_EQ(QApplication::font().styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
+    }
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), classic);
 }
 
@@ -152,18 +152,17 @@ TEST(Style, TheClassicOneUnlessTheUserPicksAnother) {
         {{"orvalin", "--style=fusion"}, true},
         {{"orvalin", "game.qlp", "-style", "fusion"}, true},
     };
-    qunsetenv("QT_STYLE_OVERRIDE");
+    const auto unset = testsupport::environment("QT_STYLE_OVERRIDE", std::nullopt);
     for (const auto& c : cases) {
         std::vector<char*> argv;
         for (const char* a : c.args)
             argv.push_back(const_cast<char*>(a));
         EXPECT_EQ(styleChosenByUser(int(argv.size()), argv.data()), c.chosen) << c.args.back();
     }
-    qputenv("QT_STYLE_OVERRIDE", "fusion");
+    const auto fusion = testsupport::environment("QT_STYLE_OVERRIDE", "fusion");
     char name[] = "orvalin";
     char* alone[] = {name};
     EXPECT_TRUE(styleChosenByUser(1, alone));
-    qunsetenv("QT_STYLE_OVERRIDE");
 }
 
 class Look : public testsupport::DriveTest {};

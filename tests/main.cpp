@@ -1,4 +1,5 @@
-// Every test runs on Qt's offscreen platform in a process of its own.
+// Every test runs on Qt's offscreen platform: ctest starts a process for each, the test binary run by
+// hand runs them all in one.
 #include "platform/application.h"
 #include "platform/failure.h"
 #include "resources/resources.h"

@@ -69,11 +69,9 @@ class Processes : public testsupport::DriveTest {
 protected:
     void SetUp() override {
         DriveTest::SetUp();
-        if (const char* p = std::getenv("PATH")) path = p;
-    }
-    void TearDown() override {
-        ::setenv("PATH", path.c_str(), 1);
-        DriveTest::TearDown();
+        // Each test sets PATH as it needs; this puts back the one it found.
+        const char* found = std::getenv("PATH");
+        keep(testsupport::environment("PATH", found ? std::optional<std::string>(found) : std::nullopt));
     }
     void executable(const std::string& rel) {
         writeFile(host(rel), "#!/bin/sh\n");
@@ -88,7 +86,6 @@ protected:
         }
         return std::nullopt;
     }
-    std::string path; // PATH as the test found it
 };
 
 TEST_F(Processes, SplitsLikeWindows) {
@@ -142,14 +139,14 @@ TEST_F(Processes, ShellResolvesProgramsAndMapsPathArguments) {
 
 TEST_F(Processes, StandInsTakeTheWholeTailForMissingPrograms) {
     std::string got;
-    process::setStandIn("WinHelpTest", [&](const std::string& tail) {
+    const auto help = testsupport::standIn("WinHelpTest", [&](const std::string& tail) {
         got = tail;
         return true;
     });
     EXPECT_NO_THROW(process::shell("winhelptest.exe C:\\my docs\\a b.qlp", 3));
     EXPECT_EQ(got, "C:\\my docs\\a b.qlp");
     EXPECT_TRUE(spawned.empty());
-    process::setStandIn("refuses", [](const std::string&) { return false; });
+    const auto refusing = testsupport::standIn("refuses", [](const std::string&) { return false; });
     EXPECT_THROW(process::shell("refuses x", 1), Failure);
 }
 
@@ -265,8 +262,8 @@ TEST_F(Processes, OnlyAStandInsOwnNoIsAFailureToStart) {
     for (const auto& c : cases) {
         std::vector<std::string> hooked;
         faults = &hooked;
-        const FaultHook before = setFaultHook(recordFault);
-        process::setStandIn("standin", c.standIn);
+        const auto hook = testsupport::faultHook(recordFault);
+        const auto standIn = testsupport::standIn("standin", c.standIn);
         bool notStarted = false;
         const bool went = attempt([&] {
             try {
@@ -276,13 +273,10 @@ TEST_F(Processes, OnlyAStandInsOwnNoIsAFailureToStart) {
                 throw;
             }
         });
-        setFaultHook(before);
-        faults = nullptr;
         EXPECT_EQ(went, c.went) << c.name;
         EXPECT_EQ(notStarted, c.notStarted) << c.name;
         EXPECT_EQ(hooked, c.faults) << c.name;
     }
-    process::setStandIn("standin", {});
 }
 
 // The one search, for the system's programs: only absolute folders of PATH, only programs.
@@ -295,7 +289,7 @@ TEST_F(Processes, SystemProgramsComeOnlyFromAbsolutePathFolders) {
     for (const char* name : {"dirs/WinHelp", "dirs/gedit"})
         std::filesystem::create_directories(host(name));
     std::vector<std::string> stoodIn;
-    process::setStandIn("WinHelp", [&](const std::string& tail) {
+    const auto help = testsupport::standIn("WinHelp", [&](const std::string& tail) {
         stoodIn.push_back(tail);
         return true;
     });
@@ -345,7 +339,6 @@ TEST_F(Processes, SystemProgramsComeOnlyFromAbsolutePathFolders) {
         for (const auto& l : spawned)
             EXPECT_FALSE(l.program.starts_with(root)) << shown << ": " << l.program;
     }
-    process::setStandIn("WinHelp", {});
 }
 
 // A program the user launches by a bare name comes from the current folder first, then PATH.
@@ -387,7 +380,7 @@ TEST_F(Processes, TheSystemsOwnRefusalsAreNotPrograms) {
     writeFile(host("orphan.sh"), "#!/no/such/interpreter\n");
     for (const char* name : {"garbage", "orphan.sh"})
         ::chmod(host(name).c_str(), 0755);
-    process::setSpawner({});
+    const auto real = testsupport::spawner({});
     for (const char* line : {"C:\\garbage -x", "C:\\orphan.sh"}) {
         const std::optional<process::StartFailure> failure = notstarted(line);
         ASSERT_TRUE(failure) << line;

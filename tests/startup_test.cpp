@@ -73,15 +73,14 @@ TEST_F(Startup, SwitchesAreExactAndCaseSensitive) {
 
 TEST_F(Startup, EditRunsTheEditorOnTheRestAndEnds) {
     startWith("-edit my file.qlp");
-    process::setEndHandler([] { throw Ended{}; });
+    const auto end = testsupport::endHandler([] { throw Ended{}; });
     std::string edited;
-    process::setStandIn("notepad", [&](const std::string& tail) {
+    const auto editor = testsupport::standIn("notepad", [&](const std::string& tail) {
         edited = tail;
         return true;
     });
     EXPECT_THROW(form1(), Ended);
     EXPECT_EQ(edited, "my file.qlp");
-    process::setEndHandler({});
 }
 
 // Runs "-edit " with a tail while PATH holds only a folder of the test's own, with or without an
@@ -90,18 +89,11 @@ class EditStartup : public Startup {
 protected:
     void SetUp() override {
         Startup::SetUp();
-        if (const char* p = std::getenv("PATH")) path = p;
-        ::setenv("PATH", host("bin").c_str(), 1);
+        keep(testsupport::environment("PATH", host("bin")));
         std::filesystem::create_directories(host("bin"));
-        registerNotepadStandIn();
-        process::setEndHandler([] { throw Ended{}; });
+        keep(testsupport::registeredStandIn("notepad", registerNotepadStandIn));
+        keep(testsupport::endHandler([] { throw Ended{}; }));
     }
-    void TearDown() override {
-        process::setEndHandler({});
-        ::setenv("PATH", path.c_str(), 1);
-        Startup::TearDown();
-    }
-    std::string path;
 };
 
 TEST_F(EditStartup, OpensTheEditorOnTheRestOrWithNoFileAndEnds) {
@@ -176,24 +168,17 @@ class StartFolder : public testsupport::WizardTest {
 protected:
     void SetUp() override {
         WizardTest::SetUp();
-        if (const char* p = std::getenv("PATH")) path = p;
-        ::setenv("PATH", host("bin").c_str(), 1);
+        keep(testsupport::environment("PATH", host("bin")));
         writeFile(host("bin/notepad"), "#!/bin/sh\n");
         ::chmod(host("bin/notepad").c_str(), 0755);
-    }
-    void TearDown() override {
-        process::setEndHandler({});
-        ::setenv("PATH", path.c_str(), 1);
-        WizardTest::TearDown();
     }
     // Starts as Orvalin does in a folder below drive C:, the map read there.
     void startin(const std::string& folder) {
         ASSERT_EQ(::chdir(folder.c_str()), 0);
-        fs::setDriveMap({{'C', root}});
+        keep(testsupport::driveMap({{'C', root}}));
         usestartfolder();
     }
     static std::string cwd() { return std::filesystem::current_path().string(); }
-    std::string path;
     const std::string share = "smb-share:server=nas,share=games";
 };
 
@@ -234,9 +219,10 @@ TEST_F(StartFolder, AFolderNoDriveCanNameIsTheConfigFolderOnADriveOfItsOwn) {
 
         spawned.clear();
         startWith("-edit Rec.qlp");
-        process::setEndHandler([] { throw Ended{}; });
-        EXPECT_THROW(form1(), Ended);
-        process::setEndHandler({});
+        {
+            const auto end = testsupport::endHandler([] { throw Ended{}; });
+            EXPECT_THROW(form1(), Ended);
+        }
         ASSERT_EQ(spawned.size(), 1u);
         EXPECT_EQ(spawned[0].args, std::vector<std::string>{folder + "/Rec.qlp"});
         form1.unload();
@@ -259,14 +245,14 @@ TEST_F(StartFolder, AFolderNoDriveCanNameIsTheConfigFolderOnADriveOfItsOwn) {
 TEST_F(StartFolder, WithNoLetterLeftItSaysSoAndEnds) {
     std::filesystem::create_directories(host(share));
     std::vector<std::pair<std::string, std::string>> shown;
-    setMessagePresenter(
+    const auto presenter = testsupport::messagePresenter(
         [&](const std::string& text, const std::string& title) { shown.emplace_back(text, title); });
-    process::setEndHandler([] { throw Ended{}; });
+    const auto end = testsupport::endHandler([] { throw Ended{}; });
     ASSERT_EQ(::chdir(host(share).c_str()), 0);
     std::map<char, std::string> taken;
     for (char letter = 'D'; letter <= 'Z'; ++letter)
         taken[letter] = root;
-    fs::setDriveMap(taken);
+    const auto map = testsupport::driveMap(taken);
     EXPECT_THROW(usestartfolder(), Ended);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].second, "Orvalin");

@@ -126,7 +126,7 @@ TEST_F(TextFiles, FailuresNameTheirCause) {
     writeFile(host("locked.qlp"), "x");
     ASSERT_EQ(::chmod(host("locked.qlp").c_str(), 0), 0);
     // Nothing is mapped at address 0, so reading a process's memory from there fails with an I/O error.
-    fs::setDriveMap({{'C', root}, {'D', "/proc/self"}});
+    const auto map = testsupport::driveMap({{'C', root}, {'D', "/proc/self"}});
     struct Case {
         const char* path;
         bool read; // the failure comes from reading a line, not from opening
@@ -162,7 +162,7 @@ TEST_F(TextFiles, WritesGoOnlyToOrdinaryFiles) {
     ASSERT_EQ(::mkfifo(host("read pipe.qlp").c_str(), 0600), 0);
     const int reader = ::open(host("read pipe.qlp").c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    fs::setDriveMap({{'C', root}, {'D', "/dev"}});
+    const auto drives = testsupport::driveMap({{'C', root}, {'D', "/dev"}});
     for (const char* path : {"pipe.qlp", "read pipe.qlp", "dir.qlp", "D:\\null"}) {
         for (auto mode : {TextWriter::Mode::Output, TextWriter::Mode::Append}) {
             EXPECT_THROW(

@@ -353,11 +353,12 @@ TEST_F(Tray, ALaunchThatCannotStartIsToldOnceTheConfigFolderIsCurrent) {
     Form4& t = shrink();
     fs::chDir("C:\\emu");
     std::vector<std::string> shownIn;
-    setMessagePresenter([&](const std::string& text, const std::string& title) {
-        DriveTest::messages.push_back(text);
-        EXPECT_EQ(title, "Orvalin");
-        shownIn.push_back(fs::curDir());
-    });
+    const auto presenter =
+        testsupport::messagePresenter([&](const std::string& text, const std::string& title) {
+            DriveTest::messages.push_back(text);
+            EXPECT_EQ(title, "Orvalin");
+            shownIn.push_back(fs::curDir());
+        });
     t.launchpath.Click();
     EXPECT_TRUE(spawned.empty());
     EXPECT_EQ(DriveTest::messages,
@@ -408,11 +409,10 @@ TEST_F(Tray, HelpTwiceStaysInTrayMode) {
     writeFile(host("bin/WinHelp"), "#!/bin/sh\n");
     ::chmod(host("bin/WinHelp").c_str(), 0755);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", (host("bin") + ":" + oldPath).c_str(), 1);
+    const auto path = testsupport::environment("PATH", host("bin") + ":" + oldPath);
     Form4& t = shrink();
     t.help.Click();
     t.help.Click();
-    ::setenv("PATH", oldPath.c_str(), 1);
     ASSERT_EQ(spawned.size(), 2u);
     EXPECT_EQ(spawned[1].program, host("bin/WinHelp"));
     EXPECT_EQ(spawned[1].args, (std::vector<std::string>{"Orvalin.hlp"}));
@@ -425,12 +425,11 @@ TEST_F(Tray, HelpTwiceStaysInTrayMode) {
 TEST_F(Tray, CloseRemovesTheIconBeforeTheProcessEnds) {
     Form4& t = shrink();
     std::vector<std::uint32_t> atEnd;
-    process::setEndHandler([&] {
+    const auto end = testsupport::endHandler([&] {
         atEnd = messages();
         throw Ended{};
     });
     EXPECT_THROW(t.closer.Click(), Ended);
-    process::setEndHandler({});
     EXPECT_EQ(atEnd, (std::vector<std::uint32_t>{NIM_ADD, NIM_DELETE}));
     EXPECT_EQ(notifyicons->calls[1].second.uID, notifyicons->calls[0].second.uID);
 }
@@ -458,7 +457,7 @@ TEST_F(Tray, WexStartsInTrayModeWithNoCommand) {
 }
 
 TEST_F(Tray, WithoutANotificationAreaAStandInWindowTakesTheClicks) {
-    setNotifyIconShell(desktopNotifyIconShell([] { return false; }));
+    const auto shell = testsupport::notifyIconShell(desktopNotifyIconShell([] { return false; }));
     writeLines("emu.qlp", {"C:\\emu\\emu", "", ""});
     pick("emu");
     shrink();
@@ -497,7 +496,7 @@ TEST_F(Tray, WithoutANotificationAreaAStandInWindowTakesTheClicks) {
 TEST_F(Tray, TheIconFollowsTheNotificationAreaAsItGoesAndComes) {
     bool area = true;
     const auto shell = desktopNotifyIconShell([&area] { return area; });
-    setNotifyIconShell(shell);
+    const auto desktop = testsupport::notifyIconShell(shell);
     writeLines("emu.qlp", {"C:\\emu\\emu", "", ""});
     pick("emu");
     shrink();
@@ -552,7 +551,7 @@ TEST_F(Tray, TheIconFollowsTheNotificationAreaAsItGoesAndComes) {
 }
 
 TEST_F(Tray, APressOnTheToolkitsIconOpensNoMenuUntilTheButtonComesUp) {
-    setNotifyIconShell(desktopNotifyIconShell([] { return true; }));
+    const auto shell = testsupport::notifyIconShell(desktopNotifyIconShell([] { return true; }));
     shrink();
     ASSERT_NE(areaIcon(), nullptr);
     ToolkitIconWindow icon(areaIcon());
@@ -582,7 +581,7 @@ TEST(NotifyIcons, ADesktopClickReachesTheWindowAsAWindowsShellSendsIt) {
     record.uID = 1;
     record.uFlags = NIF_MESSAGE | NIF_TIP;
     record.uCallbackMessage = WM_MOUSEMOVE;
-    setNotifyIconShell(desktopNotifyIconShell([] { return true; }));
+    const auto shell = testsupport::notifyIconShell(desktopNotifyIconShell([] { return true; }));
     ASSERT_TRUE(Shell_NotifyIconA(NIM_ADD, record));
     QSystemTrayIcon* tray = areaIcon();
     ASSERT_NE(tray, nullptr);
@@ -640,7 +639,6 @@ TEST(NotifyIcons, ADesktopClickReachesTheWindowAsAWindowsShellSendsIt) {
 
     EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, record));
     EXPECT_FALSE(tray->isVisible());
-    setNotifyIconShell({});
 }
 
 TEST(Menus, LoadedElementsFollowTheEarlierOnes) {

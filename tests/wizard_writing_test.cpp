@@ -162,7 +162,7 @@ TEST_F(WizardWriting, ReplacingAProgramsFileIsAskedFirst) {
 
 // The real question box: neither Escape nor a bare Enter gives the file up.
 TEST_F(WizardWriting, EscapeAndEnterInTheQuestionKeepTheFile) {
-    setQuestionPresenter({});
+    const auto realBox = testsupport::questionPresenter({});
     writeLines("Game.qlp", {"c:\\old.exe", "", "", "check /a", "A"});
     const std::string old = qlp("Game.qlp");
     click(form1().Command3);
