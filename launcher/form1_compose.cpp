@@ -7,6 +7,9 @@
 #include "platform/failure.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 
 using namespace platform;
 
@@ -22,6 +25,13 @@ void removeframeentries(qlp::EntryTexts& switches, int total) {
     }
     for (; kept <= std::size_t(total); ++kept)
         switches[kept].clear();
+}
+
+// Adds each part to the line after a blank. The parts are all at hand before the line changes, so
+// one that can't be had (its attempt skipped) leaves the line as it was.
+void addparts(std::string& line, std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts)
+        line.append(" ").append(part);
 }
 } // namespace
 
@@ -46,16 +56,16 @@ void Form1::fillincommandline() {
     auto switchpart = [&] {
         for (int i = 1; i <= checkcount; ++i)
             attempt([&] {
-                if (Check1(i).Value() == CheckBox::Ticked) line += " " + checksw(i);
+                if (Check1(i).Value() == CheckBox::Ticked) addparts(line, {checksw(i)});
             });
         for (int i = 1; i <= optioncount; ++i)
             attempt([&] {
-                if (Option1(i).Value()) line += " " + optionsw(i);
+                if (Option1(i).Value()) addparts(line, {optionsw(i)});
             });
         for (int i = 1; i <= textcount; ++i)
             attempt([&] {
                 const std::string typed = Text2(i).Text();
-                if (!typed.empty()) line += " " + textsw(i) + " " + typed;
+                if (!typed.empty()) addparts(line, {textsw(i), typed});
             });
     };
     auto cartridgepart = [&] {

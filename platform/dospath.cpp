@@ -131,7 +131,7 @@ void useEnvironmentDriveMap() {
             s.remove_prefix(semi + 1);
         }
     }
-    if (map.empty()) map['C'] = "/";
+    if (map.empty()) map.try_emplace('C', "/");
     setDriveMap(map);
 }
 

@@ -16,12 +16,12 @@ const QLoggingCategory& failures() {
 
 std::atomic<FaultHook> faultHook{nullptr};
 
-QMessageLogger loggerAt(const std::source_location& where) {
+QMessageLogger loggerAt(const SourceLocation& where) {
     return QMessageLogger(where.file_name(), int(where.line()), where.function_name(),
                           failures().categoryName());
 }
 
-QString place(const std::source_location& where) {
+QString place(const SourceLocation& where) {
     return QStringLiteral("%1:%2 (%3)")
         .arg(QString::fromUtf8(where.file_name()))
         .arg(where.line())
@@ -30,7 +30,7 @@ QString place(const std::source_location& where) {
 
 } // namespace
 
-void skippedFailure(std::string_view what, const std::source_location& where) noexcept {
+void skippedFailure(std::string_view what, const SourceLocation& where) noexcept {
     try {
         if (!failures().isInfoEnabled()) return;
         loggerAt(where).info(failures).noquote()
@@ -40,7 +40,7 @@ void skippedFailure(std::string_view what, const std::source_location& where) no
     }
 }
 
-void skippedFault(std::string_view what, const std::source_location& where) noexcept {
+void skippedFault(std::string_view what, const SourceLocation& where) noexcept {
     try {
         if (failures().isWarningEnabled())
             loggerAt(where).warning(failures).noquote()

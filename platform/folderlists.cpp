@@ -122,7 +122,8 @@ std::vector<FolderRow> rowsFor(const std::string& full, const std::vector<std::s
     while (!rest.empty()) {
         const std::size_t sep = rest.find('\\');
         const std::string_view part = rest.substr(0, sep);
-        at += (level == 0 ? "" : "\\") + std::string(part);
+        if (level > 0) at += '\\';
+        at += part;
         rows.push_back({at, QUtf8StringView(part).toString(), ++level, true});
         if (sep == std::string_view::npos) break;
         rest.remove_prefix(sep + 1);

@@ -22,7 +22,7 @@ void record(QtMsgType type, const QMessageLogContext& context, const QString& me
 }
 
 std::vector<unsigned>* faults = nullptr; // the lines of the attempts the hook was told of
-void recordFault(std::string_view, const std::source_location& where) { faults->push_back(where.line()); }
+void recordFault(std::string_view, const platform::SourceLocation& where) { faults->push_back(where.line()); }
 
 // Catches what attempt logs and tells the fault hook for as long as it lives.
 class Listening {

@@ -19,7 +19,7 @@ void dropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 // An exception other than a Failure in a skipped step is a fault of ours: the test that met it fails.
-void failTheTest(std::string_view what, const std::source_location& where) {
+void failTheTest(std::string_view what, const platform::SourceLocation& where) {
     ADD_FAILURE_AT(where.file_name(), int(where.line()))
         << "a skipped step threw an unexpected exception: " << what << " (in " << where.function_name()
         << ")";
