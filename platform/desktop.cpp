@@ -3,8 +3,6 @@
 #include "platform/failure.h"
 #include "platform/process.h"
 
-#include <source_location>
-
 namespace platform {
 
 std::vector<std::string> desktopEditors(bool forAFile) {
@@ -30,7 +28,7 @@ bool openInDesktopEditor(const std::string& hostPath) {
     }
     // The user is told only that none started; why each one didn't is for whoever looks into it.
     for (const auto& reason : reasons)
-        skippedFailure("no desktop text editor started; " + reason, std::source_location::current());
+        skippedFailure("no desktop text editor started; " + reason, SourceLocation::current());
     return false;
 }
 

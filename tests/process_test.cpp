@@ -61,7 +61,7 @@ private:
 };
 
 std::vector<std::string>* faults = nullptr;
-void recordFault(std::string_view what, const std::source_location&) { faults->emplace_back(what); }
+void recordFault(std::string_view what, const SourceLocation&) { faults->emplace_back(what); }
 
 } // namespace
 
