@@ -696,3 +696,18 @@ TEST(Menus, AFormThatUnloadsFromItsPopupStaysUntilThePopupReturns) {
     EXPECT_FALSE(destroyedInPopup);
     EXPECT_TRUE(destroyed);
 }
+
+TEST_F(Tray, AMenuItemThatThrowsLeavesTheMenuOpeningAgain) {
+    Form4& t = shrink();
+    struct Thrown {};
+    t.help.Click = [] { throw Thrown{}; };
+    Popup first;
+    onPopup(first, {"help"});
+    EXPECT_THROW(iconMessage(WM_LBUTTONUP), Thrown);
+    EXPECT_TRUE(first.opened);
+
+    Popup again;
+    onPopup(again);
+    iconMessage(WM_RBUTTONUP);
+    EXPECT_TRUE(again.opened);
+}
