@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
@@ -104,6 +105,34 @@ QSystemTrayIcon* areaIcon() {
 
 // What the toolkit's own icon in a notification area is: a window of the application that
 // reports a click as the button goes down; the release comes to it later.
+// The steps skipped under orvalin.failures while it lives, each as its log line.
+class SkippedSteps {
+public:
+    SkippedSteps() {
+        now = this;
+        QLoggingCategory::setFilterRules("orvalin.failures=true");
+        passedOn_ = qInstallMessageHandler(record);
+    }
+    ~SkippedSteps() {
+        qInstallMessageHandler(passedOn_);
+        QLoggingCategory::setFilterRules("");
+        now = nullptr;
+    }
+    SkippedSteps(const SkippedSteps&) = delete;
+    SkippedSteps& operator=(const SkippedSteps&) = delete;
+    std::vector<std::string> lines;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (context.category && std::string_view(context.category) == "orvalin.failures")
+            now->lines.push_back(message.toStdString());
+        else
+            now->passedOn_(type, context, message);
+    }
+    static inline SkippedSteps* now = nullptr;
+    QtMessageHandler passedOn_;
+};
+
 class ToolkitIconWindow : public QWidget {
 public:
     explicit ToolkitIconWindow(QSystemTrayIcon* tray) : tray_(tray) {}
@@ -710,4 +739,14 @@ TEST_F(Tray, AMenuItemThatThrowsLeavesTheMenuOpeningAgain) {
     onPopup(again);
     iconMessage(WM_RBUTTONUP);
     EXPECT_TRUE(again.opened);
+}
+
+TEST_F(Tray, ShrinkingWithProgramsSkipsNoStep) {
+    writeLines("alpha.qlp", {"C:\\emu\\emu", "", ""});
+    writeLines("beta.qlp", {"C:\\emu\\emu", "", ""});
+    pick("alpha");
+    const SkippedSteps skipped;
+    Form4& t = shrink();
+    EXPECT_EQ(captions(t.qlpselect), (std::vector<std::string>{"alpha", "beta"}));
+    EXPECT_EQ(skipped.lines, std::vector<std::string>{});
 }

@@ -46,11 +46,13 @@ Form4::Form4()
 void Form4::Load() {
     attempt([&] { Hide(); });
 
-    // Element 0 exists from the design, so its load fails and only its caption is set.
+    // Element 0 exists from the design and only takes the first caption.
     attempt([&] {
         const ListBox& programs = form1().List1;
         for (int k = 0; k < programs.ListCount(); ++k) {
-            attempt([&] { qlpselected.Load(k); });
+            attempt([&] {
+                if (!qlpselected.exists(k)) qlpselected.Load(k);
+            });
             attempt([&] { qlpselected(k).setCaption(programs.List(k)); });
         }
     });
