@@ -741,6 +741,38 @@ TEST_F(Tray, AMenuItemThatThrowsLeavesTheMenuOpeningAgain) {
     EXPECT_TRUE(again.opened);
 }
 
+TEST_F(Tray, WhereTheIconCanGoNowhereTheMainWindowComesBack) {
+    writeLines("emu.qlp", {"C:\\emu\\emu", "", ""});
+    for (const bool wex : {false, true}) {
+        notifyicons->calls.clear();
+        notifyicons->takes = false;
+        if (wex) {
+            startWith("-wex");
+            form1();
+        } else {
+            pick("emu").Show();
+            form1().Command8.press();
+        }
+        Form1& f = form1();
+        EXPECT_TRUE(f.Visible()) << wex;
+        EXPECT_FALSE(f.HiddenByCode()) << wex; // what lets a start-up with -wex show it
+        EXPECT_EQ(form4.peek(), nullptr) << wex;
+        EXPECT_EQ(messages(), (std::vector<std::uint32_t>{NIM_ADD})) << wex; // nothing to delete
+        flush();
+
+        // Tray mode ended cleanly: the next shrink goes as any other.
+        notifyicons->takes = true;
+        Form4& t = shrink();
+        EXPECT_EQ(form4.peek(), &t) << wex;
+        EXPECT_FALSE(f.Visible()) << wex;
+        EXPECT_EQ(captions(t.qlpselect), std::vector<std::string>{"emu"}) << wex;
+        EXPECT_EQ(messages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_ADD})) << wex;
+        form4.unload();
+        form1.unload();
+        flush();
+    }
+}
+
 TEST_F(Tray, ShrinkingWithProgramsSkipsNoStep) {
     writeLines("alpha.qlp", {"C:\\emu\\emu", "", ""});
     writeLines("beta.qlp", {"C:\\emu\\emu", "", ""});

@@ -77,7 +77,11 @@ void Form4::Load() {
         trayicon.szTip[tip.size()] = '\0';
     });
 
-    attempt([&] { Shell_NotifyIconA(NIM_ADD, trayicon); });
+    // With no icon anywhere the hidden main window could never be reached again.
+    const bool added = attempt([&] {
+        if (!Shell_NotifyIconA(NIM_ADD, trayicon)) throw Failure("the icon could not be added");
+    });
+    if (!added) leavetraymode();
 }
 
 void Form4::MouseMove(int, int, double x, double) {
