@@ -50,7 +50,10 @@ protected:
         painter.drawPixmap((width() - icon_.width()) / 2, (height() - icon_.height()) / 2, icon_);
     }
     void mousePressEvent(QMouseEvent* e) override { send(e->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN); }
-    void mouseReleaseEvent(QMouseEvent* e) override { send(e->button(), WM_LBUTTONUP, WM_RBUTTONUP); }
+    // The window holds the mouse while a button is down; a release elsewhere is no click on it.
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (rect().contains(e->position().toPoint())) send(e->button(), WM_LBUTTONUP, WM_RBUTTONUP);
+    }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         send(e->button(), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK);
     }
@@ -68,16 +71,17 @@ private:
     QPixmap icon_;
 };
 
-// Which mouse button is down on a window of ours, and what to do when it comes up. The
-// toolkit's own icon in a notification area is such a window: it reports a click as the button
-// goes down, and the release reaches it (it holds the mouse while a button is down) and passes
-// this filter on its way.
+// Which mouse button is down on a window of ours, and what to do when it comes up over that
+// window. The toolkit's own icon in a notification area is such a window: it reports a click as
+// the button goes down, and the release reaches it wherever it happens (it holds the mouse while
+// a button is down) and passes this filter on its way.
 class ButtonWatch : public QObject {
 public:
     ButtonWatch() { qApp->installEventFilter(this); }
 
     bool holding(Qt::MouseButton button) const { return held_ && heldButton_ == button; }
-    // Runs f once the button that is down now comes up; a press before then forgets f.
+    // Runs f once the button that is down now comes up over the window it went down on; a
+    // release elsewhere, or a press before then, forgets f.
     void whenReleased(std::function<void()> f) { released_ = std::move(f); }
 
 protected:
@@ -91,8 +95,10 @@ protected:
             released_ = nullptr;
         } else if (e->type() == QEvent::MouseButtonRelease && held_ == target &&
                    static_cast<QMouseEvent*>(e)->button() == heldButton_) {
+            const bool over = held_->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint());
             held_ = nullptr;
-            if (const std::function<void()> f = std::exchange(released_, nullptr)) f();
+            const std::function<void()> f = std::exchange(released_, nullptr);
+            if (f && over) f();
         }
         return false;
     }

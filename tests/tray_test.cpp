@@ -782,3 +782,36 @@ TEST_F(Tray, ShrinkingWithProgramsSkipsNoStep) {
     EXPECT_EQ(captions(t.qlpselect), (std::vector<std::string>{"alpha", "beta"}));
     EXPECT_EQ(skipped.lines, std::vector<std::string>{});
 }
+
+TEST_F(Tray, APressOnTheIconReleasedElsewhereOpensNoMenu) {
+    bool area = true;
+    const auto shell = desktopNotifyIconShell([&area] { return area; });
+    const auto desktop = testsupport::notifyIconShell(shell);
+    shrink();
+    ASSERT_NE(areaIcon(), nullptr);
+    ToolkitIconWindow toolkits(areaIcon());
+    const auto tryOn = [](QWidget* icon, const char* where) {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            const QPoint far = icon->rect().bottomRight() + QPoint(300, 200);
+            Popup dragged, clicked;
+            QTest::mousePress(icon, button);
+            QTest::mouseRelease(icon, button, {}, far); // it holds the mouse, so the release comes to it
+            onPopup(dragged);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(dragged.opened) << where << button;
+
+            QTest::mousePress(icon, button);
+            QTest::mouseRelease(icon, button);
+            onPopup(clicked);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(clicked.opened) << where << button;
+        }
+    };
+    tryOn(&toolkits, "notification area");
+
+    area = false;
+    shell->watch();
+    flush();
+    ASSERT_NE(standIn(), nullptr);
+    tryOn(standIn(), "stand-in");
+}
