@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QToolTip>
 #include <QWidget>
 #include <map>
 #include <utility>
@@ -24,6 +26,18 @@ namespace {
 // away, which it must not do inside the icon's own event handling.
 void callback(const NOTIFYICONDATA& d, std::int32_t mouseMessage) {
     if (d.uFlags & NIF_MESSAGE) postMessage(d.hWnd, d.uCallbackMessage, d.uID, mouseMessage);
+}
+
+// A tip is shown as the text it is, as the shell shows it: the toolkit alone would read a tip
+// that looks like markup ("<b>BOLD</b>") as markup.
+void showPlainTip(QWidget* window, const QHelpEvent* e) {
+    const QString tip = window->toolTip();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(e->globalPos(),
+                           QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(tip.toHtmlEscaped()),
+                           window);
 }
 
 class StandInWindow : public QWidget {
@@ -59,6 +73,11 @@ protected:
     }
     // Only the program takes the icon away; closing it would leave no way back.
     void closeEvent(QCloseEvent* e) override { e->ignore(); }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+        showPlainTip(this, static_cast<QHelpEvent*>(e));
+        return true;
+    }
 
 private:
     void send(Qt::MouseButton button, std::int32_t left, std::int32_t right) {
@@ -107,6 +126,21 @@ private:
     QPointer<QWidget> held_;
     Qt::MouseButton heldButton_ = Qt::NoButton;
     std::function<void()> released_;
+};
+
+// The toolkit's own icon in a notification area drawn over XEmbed is a window of ours too, and
+// shows its tip the same way. (Where another program draws the area, the tip goes to it as
+// plain text and that program shows it.)
+class PlainAreaTips : public QObject {
+public:
+    PlainAreaTips() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (e->type() != QEvent::ToolTip || !target->inherits("QSystemTrayIconSys")) return false;
+        showPlainTip(static_cast<QWidget*>(target), static_cast<QHelpEvent*>(e));
+        return true;
+    }
 };
 
 class DesktopShell : public DesktopNotifyIconShell {
@@ -222,6 +256,7 @@ private:
     std::function<bool()> notificationArea_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, Icon> icons_;
     ButtonWatch buttons_;
+    PlainAreaTips tips_;
     Timer watchTimer_;
 };
 

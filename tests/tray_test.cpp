@@ -11,12 +11,16 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -103,8 +107,23 @@ QSystemTrayIcon* areaIcon() {
     return nullptr;
 }
 
-// What the toolkit's own icon in a notification area is: a window of the application that
-// reports a click as the button goes down; the release comes to it later.
+// The tooltip on the screen now and the text a person reads in it; empty when none shows.
+std::string shownTip() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        if (!label || !label->inherits("QTipLabel") || !label->isVisible()) continue;
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        QTextDocument shown;
+        if (rich)
+            shown.setHtml(label->text());
+        else
+            shown.setPlainText(label->text());
+        return shown.toPlainText().toStdString();
+    }
+    return {};
+}
+
 // The steps skipped under orvalin.failures while it lives, each as its log line.
 class SkippedSteps {
 public:
@@ -133,6 +152,8 @@ private:
     QtMessageHandler passedOn_;
 };
 
+// What the toolkit's own icon in a notification area is: a window of the application that
+// reports a click as the button goes down; the release comes to it later.
 class ToolkitIconWindow : public QWidget {
 public:
     explicit ToolkitIconWindow(QSystemTrayIcon* tray) : tray_(tray) {}
@@ -814,4 +835,28 @@ TEST_F(Tray, APressOnTheIconReleasedElsewhereOpensNoMenu) {
     flush();
     ASSERT_NE(standIn(), nullptr);
     tryOn(standIn(), "stand-in");
+}
+
+TEST_F(Tray, TheTipShowsMarkupAsWritten) {
+    const std::string line = "C:\\emu\\emu <b>BOLD</b>  &amp; x";
+    form1().Text3.setText(line);
+    {
+        const auto area = testsupport::notifyIconShell(desktopNotifyIconShell([] { return true; }));
+        shrink();
+        // Another program that draws the notification area gets the tip as the text it is.
+        ASSERT_NE(areaIcon(), nullptr);
+        EXPECT_EQ(areaIcon()->toolTip().toStdString(), line);
+        form4.unload();
+        flush();
+    }
+
+    const auto noArea = testsupport::notifyIconShell(desktopNotifyIconShell([] { return false; }));
+    shrink();
+    QWidget* window = standIn();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = window->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &hover);
+    EXPECT_EQ(shownTip(), line);
+    QToolTip::hideText();
 }
