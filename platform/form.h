@@ -143,12 +143,14 @@ private:
 template <class T> class FormSlot {
 public:
     T& operator()() {
-        if (!form_) {
-            form_ = new T();
-            form_->onUnload([this] { form_ = nullptr; });
-            form_->Load();
-        }
-        return *form_;
+        if (form_) return *form_;
+        // A form may unload in its own Load; it is still there, unloaded, until control is
+        // back in the event loop.
+        T* form = new T();
+        form_ = form;
+        form->onUnload([this] { form_ = nullptr; });
+        form->Load();
+        return *form;
     }
     bool loaded() const { return form_ != nullptr; }
     T* peek() const { return form_; }

@@ -66,7 +66,17 @@ namespace {
 
 bool popupOpen = false;
 
-void fill(QMenu& menu, const Menu& from) {
+// Keeps a second popup away for as long as it lives, and lets popups open again however the
+// first one ends: a handler that throws must not shut the menu for the rest of the run.
+class OpenPopup {
+public:
+    OpenPopup() { popupOpen = true; }
+    ~OpenPopup() { popupOpen = false; }
+    OpenPopup(const OpenPopup&) = delete;
+    OpenPopup& operator=(const OpenPopup&) = delete;
+};
+
+void fill(QMenu& menu, const Menu& from, std::function<void()>& chosen) {
     for (const Menu* item : from.items()) {
         if (!item->Visible()) continue;
         if (item->isSeparator()) {
@@ -75,15 +85,14 @@ void fill(QMenu& menu, const Menu& from) {
             QMenu* sub = menu.addMenu(QString::fromStdString(item->Caption()));
             sub->setObjectName(QString::fromStdString(item->Name()));
             sub->setEnabled(item->Enabled());
-            fill(*sub, *item);
+            fill(*sub, *item, chosen);
         } else {
             QAction* action = menu.addAction(QString::fromStdString(item->Caption()));
             action->setObjectName(QString::fromStdString(item->Name()));
             action->setEnabled(item->Enabled());
             // The handler is copied: it may unload the form that holds the item.
-            QObject::connect(action, &QAction::triggered, [handler = item->Click] {
-                if (handler) handler();
-            });
+            QObject::connect(action, &QAction::triggered,
+                             [&chosen, handler = item->Click] { chosen = handler; });
         }
     }
 }
@@ -93,12 +102,15 @@ void PopupMenu(const Menu& menu) {
     if (popupOpen) return;
     // Built anew for each popup and owned here, not by the form: an item may unload the form,
     // whose deletion waits for the event loop, while this popup is still on the stack.
+    std::function<void()> chosen;
     QMenu popup;
     popup.setObjectName(QString::fromStdString(menu.Name()));
-    fill(popup, menu);
-    popupOpen = true;
+    fill(popup, menu, chosen);
+    const OpenPopup open;
     popup.exec(QCursor::pos());
-    popupOpen = false;
+    // Run once the popup's own loop is over, so that whatever the handler throws meets none of
+    // the toolkit's code on its way out.
+    if (chosen) chosen();
 }
 
 } // namespace platform

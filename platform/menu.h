@@ -69,8 +69,9 @@ private:
 };
 
 // Shows the menu's visible items as a popup menu at the mouse pointer and returns when it
-// closes; a chosen item's Click runs before it returns. While a popup is open a second one is
-// not shown. A form that unloads from a chosen item stays until the popup has returned.
+// closes; a chosen item's Click runs once the popup has closed, before this returns. While a popup
+// is open (its chosen Click included) a second one is not shown. A form that unloads from a
+// chosen item stays until the popup has returned.
 void PopupMenu(const Menu& menu);
 
 } // namespace platform

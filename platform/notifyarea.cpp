@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QToolTip>
 #include <QWidget>
 #include <map>
 #include <utility>
@@ -24,6 +26,18 @@ namespace {
 // away, which it must not do inside the icon's own event handling.
 void callback(const NOTIFYICONDATA& d, std::int32_t mouseMessage) {
     if (d.uFlags & NIF_MESSAGE) postMessage(d.hWnd, d.uCallbackMessage, d.uID, mouseMessage);
+}
+
+// A tip is shown as the text it is, as the shell shows it: the toolkit alone would read a tip
+// that looks like markup ("<b>BOLD</b>") as markup.
+void showPlainTip(QWidget* window, const QHelpEvent* e) {
+    const QString tip = window->toolTip();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(e->globalPos(),
+                           QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(tip.toHtmlEscaped()),
+                           window);
 }
 
 class StandInWindow : public QWidget {
@@ -50,12 +64,20 @@ protected:
         painter.drawPixmap((width() - icon_.width()) / 2, (height() - icon_.height()) / 2, icon_);
     }
     void mousePressEvent(QMouseEvent* e) override { send(e->button(), WM_LBUTTONDOWN, WM_RBUTTONDOWN); }
-    void mouseReleaseEvent(QMouseEvent* e) override { send(e->button(), WM_LBUTTONUP, WM_RBUTTONUP); }
+    // The window holds the mouse while a button is down; a release elsewhere is no click on it.
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (rect().contains(e->position().toPoint())) send(e->button(), WM_LBUTTONUP, WM_RBUTTONUP);
+    }
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         send(e->button(), WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK);
     }
     // Only the program takes the icon away; closing it would leave no way back.
     void closeEvent(QCloseEvent* e) override { e->ignore(); }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+        showPlainTip(this, static_cast<QHelpEvent*>(e));
+        return true;
+    }
 
 private:
     void send(Qt::MouseButton button, std::int32_t left, std::int32_t right) {
@@ -68,16 +90,17 @@ private:
     QPixmap icon_;
 };
 
-// Which mouse button is down on a window of ours, and what to do when it comes up. The
-// toolkit's own icon in a notification area is such a window: it reports a click as the button
-// goes down, and the release reaches it (it holds the mouse while a button is down) and passes
-// this filter on its way.
+// Which mouse button is down on a window of ours, and what to do when it comes up over that
+// window. The toolkit's own icon in a notification area is such a window: it reports a click as
+// the button goes down, and the release reaches it wherever it happens (it holds the mouse while
+// a button is down) and passes this filter on its way.
 class ButtonWatch : public QObject {
 public:
     ButtonWatch() { qApp->installEventFilter(this); }
 
     bool holding(Qt::MouseButton button) const { return held_ && heldButton_ == button; }
-    // Runs f once the button that is down now comes up; a press before then forgets f.
+    // Runs f once the button that is down now comes up over the window it went down on; a
+    // release elsewhere, or a press before then, forgets f.
     void whenReleased(std::function<void()> f) { released_ = std::move(f); }
 
 protected:
@@ -91,8 +114,10 @@ protected:
             released_ = nullptr;
         } else if (e->type() == QEvent::MouseButtonRelease && held_ == target &&
                    static_cast<QMouseEvent*>(e)->button() == heldButton_) {
+            const bool over = held_->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint());
             held_ = nullptr;
-            if (const std::function<void()> f = std::exchange(released_, nullptr)) f();
+            const std::function<void()> f = std::exchange(released_, nullptr);
+            if (f && over) f();
         }
         return false;
     }
@@ -101,6 +126,21 @@ private:
     QPointer<QWidget> held_;
     Qt::MouseButton heldButton_ = Qt::NoButton;
     std::function<void()> released_;
+};
+
+// The toolkit's own icon in a notification area drawn over XEmbed is a window of ours too, and
+// shows its tip the same way. (Where another program draws the area, the tip goes to it as
+// plain text and that program shows it.)
+class PlainAreaTips : public QObject {
+public:
+    PlainAreaTips() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* e) override {
+        if (e->type() != QEvent::ToolTip || !target->inherits("QSystemTrayIconSys")) return false;
+        showPlainTip(static_cast<QWidget*>(target), static_cast<QHelpEvent*>(e));
+        return true;
+    }
 };
 
 class DesktopShell : public DesktopNotifyIconShell {
@@ -216,6 +256,7 @@ private:
     std::function<bool()> notificationArea_;
     std::map<std::pair<std::uint32_t, std::uint32_t>, Icon> icons_;
     ButtonWatch buttons_;
+    PlainAreaTips tips_;
     Timer watchTimer_;
 };
 

@@ -3,13 +3,15 @@
 // with the first version of the NOTIFYICONDATA record, 88 bytes. The icon is named by hWnd and
 // uID; a mouse action on it reaches the window hWnd as the message uCallbackMessage with the
 // mouse message in lParam (see postMessage in form.h). A press sends WM_LBUTTONDOWN or
-// WM_RBUTTONDOWN and the release of that button WM_LBUTTONUP or WM_RBUTTONUP; a double click sends
-// WM_LBUTTONDBLCLK. A notification area that reports a click only once it is over (one drawn by
-// another process) gets the down and the up message together at that moment.
+// WM_RBUTTONDOWN and the release of that button over the icon WM_LBUTTONUP or WM_RBUTTONUP (a
+// release elsewhere sends nothing); a double click sends WM_LBUTTONDBLCLK. A notification area
+// that reports a click only once it is over (one drawn by another process) gets the down and the
+// up message together at that moment.
 // Where the desktop has no notification area, a small window of our own stands in for the icon:
-// it shows the icon, the tip as its tooltip and the caption of the window hWnd as its title, and
-// sends its own mouse presses, releases and double clicks along the same path. The icons move
-// between the two, with the same tip and messages, whenever the notification area comes or goes.
+// it shows the icon, the tip as its tooltip (as plain text, as the notification area shows it)
+// and the caption of the window hWnd as its title, and sends its own mouse presses, releases and
+// double clicks along the same path. The icons move between the two, with the same tip and
+// messages, whenever the notification area comes or goes.
 #include <cstdint>
 #include <functional>
 #include <memory>

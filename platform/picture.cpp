@@ -5,8 +5,11 @@
 #include "platform/hostfile.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QUtf8StringView>
 #include <algorithm>
@@ -47,6 +50,51 @@ Picture readHostImage(const std::string& host) {
     return readImage(reader);
 }
 
+// The drawings of an icon file as such a file means them: a place takes the largest drawing
+// that fits in it, shown as drawn, and only a place smaller than every drawing gets one shrunk.
+// The toolkit alone shrinks the larger drawing into a place between two sizes, so a 22-pixel
+// notification area would show the 32-pixel picture blurred into hundreds of colours rather
+// than the 16-pixel one.
+class DrawingsEngine : public QIconEngine {
+public:
+    DrawingsEngine(QIcon drawings, std::vector<QSize> sizes)
+        : drawings_(std::move(drawings)), sizes_(std::move(sizes)) {}
+
+    QSize actualSize(const QSize& place, QIcon::Mode, QIcon::State) override {
+        QSize best;
+        for (const QSize& s : sizes_)
+            if (s.width() <= place.width() && s.height() <= place.height() && area(s) > area(best)) best = s;
+        if (!best.isEmpty()) return best;
+        const QSize smallest = *std::min_element(sizes_.begin(), sizes_.end(),
+                                                 [](QSize a, QSize b) { return area(a) < area(b); });
+        return smallest.scaled(place, Qt::KeepAspectRatio);
+    }
+    QPixmap pixmap(const QSize& place, QIcon::Mode mode, QIcon::State state) override {
+        // The drawings' own icon, asked for a size it holds, gives that drawing unscaled.
+        return drawings_.pixmap(actualSize(place, mode, state), 1.0, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& place, QIcon::Mode mode, QIcon::State state) override {
+        QRect drawn(QPoint(), actualSize(place.size(), mode, state));
+        drawn.moveCenter(place.center());
+        const qreal ratio =
+            painter->device() ? painter->device()->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(drawn, pixmap(drawn.size() * ratio, mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return drawings_.availableSizes(mode, state);
+    }
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override {
+        drawings_.addPixmap(pixmap, mode, state);
+    }
+    QIconEngine* clone() const override { return new DrawingsEngine(*this); }
+
+private:
+    static int area(QSize s) { return s.isValid() ? s.width() * s.height() : 0; }
+
+    QIcon drawings_;
+    std::vector<QSize> sizes_;
+};
+
 } // namespace
 
 Picture::Picture() : Picture(QPixmap()) {}
@@ -59,10 +107,14 @@ const QPixmap& Picture::pixmap() const { return *pixmap_; }
 int Picture::pixelWidth() const { return pixmap_->width(); }
 int Picture::pixelHeight() const { return pixmap_->height(); }
 QIcon Picture::icon() const {
-    QIcon icon(*pixmap_);
-    for (const QPixmap& p : *smaller_)
-        icon.addPixmap(p);
-    return icon;
+    QIcon drawings(*pixmap_);
+    if (smaller_->empty()) return drawings;
+    std::vector<QSize> sizes{pixmap_->size()};
+    for (const QPixmap& p : *smaller_) {
+        drawings.addPixmap(p);
+        sizes.push_back(p.size());
+    }
+    return QIcon(new DrawingsEngine(std::move(drawings), std::move(sizes)));
 }
 
 Picture loadPicture(std::string_view path) {

@@ -1,10 +1,14 @@
 // The icons and the main window's background picture as designed.
 #include "launcher/form1.h"
+#include "platform/picture.h"
 #include "platform/screen.h"
 #include "resources/resources.h"
 #include "tests/support.h"
 
+#include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QPainter>
 #include <QSet>
 #include <string>
 
@@ -52,6 +56,48 @@ TEST(Icons, TheTrayIconIsTheMainIconAFewPixelsApart) {
             apart += main.pixel(x, y) != tray.pixel(x, y);
     EXPECT_GT(apart, 0);
     EXPECT_LT(apart, 32 * 32 / 4);
+}
+
+// A notification area's place is often 22 or 24 pixels, or 22 by 20: the icon must show its
+// 16-pixel drawing there as drawn, not the 32-pixel one shrunk into hundreds of blended colours.
+TEST(Icons, APlaceShowsTheLargestDrawingThatFitsAsDrawn) {
+    QImageReader file(QString::fromLatin1(resources::trayicon));
+    const QImage large = file.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_TRUE(file.jumpToNextImage());
+    const QImage small = file.read().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(small.size(), QSize(16, 16));
+    const QIcon icon = platform::loadPicture(resources::trayicon).icon();
+    struct Case {
+        QSize place;
+        const QImage* drawing; // null: smaller than every drawing, so the small one shrunk
+    } cases[] = {
+        {{16, 16}, &small}, {{22, 22}, &small}, {{22, 20}, &small}, {{24, 24}, &small},
+        {{31, 31}, &small}, {{32, 32}, &large}, {{48, 48}, &large}, {{12, 12}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const QImage chosen = icon.pixmap(c.place).toImage().convertToFormat(QImage::Format_ARGB32);
+        // As a notification area draws it: painted into its whole place, centred.
+        QImage painted(c.place, QImage::Format_ARGB32);
+        painted.fill(Qt::transparent);
+        {
+            QPainter painter(&painted);
+            icon.paint(&painter, painted.rect());
+        }
+        if (!c.drawing) {
+            EXPECT_EQ(chosen.size(), c.place) << c.place.width();
+            continue;
+        }
+        const QImage& drawing = *c.drawing;
+        EXPECT_TRUE(chosen == drawing) << c.place.width() << "x" << c.place.height();
+        const QSize room = c.place - drawing.size();
+        const QRect at(QPoint(room.width() / 2, room.height() / 2), drawing.size());
+        EXPECT_TRUE(painted.copy(at) == drawing) << c.place.width() << "x" << c.place.height();
+        int outside = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                outside += !at.contains(x, y) && qAlpha(painted.pixel(x, y)) != 0;
+        EXPECT_EQ(outside, 0) << c.place.width() << "x" << c.place.height();
+    }
 }
 
 class Background : public testsupport::DriveTest {};

@@ -68,13 +68,15 @@ ScopedSeam formsFace(const std::string& fontFile);
 // Not a seam, but as much the whole process's: an environment variable, unset when nullopt.
 ScopedSeam environment(const std::string& name, std::optional<std::string> value);
 
-// Keeps the records Shell_NotifyIconA was given, in order, and takes every one.
+// Keeps the records Shell_NotifyIconA was given, in order, and takes every one unless told to
+// refuse them all, as a shell does that can put an icon nowhere.
 struct RecordingNotifyIcons : platform::NotifyIconShell {
     bool notify(std::uint32_t message, const platform::NOTIFYICONDATA& data) override {
         calls.emplace_back(message, data);
-        return true;
+        return takes;
     }
     std::vector<std::pair<std::uint32_t, platform::NOTIFYICONDATA>> calls;
+    bool takes = true;
 };
 
 // A disk that takes files up to a given size and no larger, as a nearly full one does, for as

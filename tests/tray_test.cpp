@@ -11,11 +11,16 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -101,6 +106,51 @@ QSystemTrayIcon* areaIcon() {
         if (t->isVisible()) return t;
     return nullptr;
 }
+
+// The tooltip on the screen now and the text a person reads in it; empty when none shows.
+std::string shownTip() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        if (!label || !label->inherits("QTipLabel") || !label->isVisible()) continue;
+        const bool rich = label->textFormat() == Qt::RichText ||
+                          (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        QTextDocument shown;
+        if (rich)
+            shown.setHtml(label->text());
+        else
+            shown.setPlainText(label->text());
+        return shown.toPlainText().toStdString();
+    }
+    return {};
+}
+
+// The steps skipped under orvalin.failures while it lives, each as its log line.
+class SkippedSteps {
+public:
+    SkippedSteps() {
+        now = this;
+        QLoggingCategory::setFilterRules("orvalin.failures=true");
+        passedOn_ = qInstallMessageHandler(record);
+    }
+    ~SkippedSteps() {
+        qInstallMessageHandler(passedOn_);
+        QLoggingCategory::setFilterRules("");
+        now = nullptr;
+    }
+    SkippedSteps(const SkippedSteps&) = delete;
+    SkippedSteps& operator=(const SkippedSteps&) = delete;
+    std::vector<std::string> lines;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (context.category && std::string_view(context.category) == "orvalin.failures")
+            now->lines.push_back(message.toStdString());
+        else
+            now->passedOn_(type, context, message);
+    }
+    static inline SkippedSteps* now = nullptr;
+    QtMessageHandler passedOn_;
+};
 
 // What the toolkit's own icon in a notification area is: a window of the application that
 // reports a click as the button goes down; the release comes to it later.
@@ -695,4 +745,118 @@ TEST(Menus, AFormThatUnloadsFromItsPopupStaysUntilThePopupReturns) {
     EXPECT_TRUE(seen.opened);
     EXPECT_FALSE(destroyedInPopup);
     EXPECT_TRUE(destroyed);
+}
+
+TEST_F(Tray, AMenuItemThatThrowsLeavesTheMenuOpeningAgain) {
+    Form4& t = shrink();
+    struct Thrown {};
+    t.help.Click = [] { throw Thrown{}; };
+    Popup first;
+    onPopup(first, {"help"});
+    EXPECT_THROW(iconMessage(WM_LBUTTONUP), Thrown);
+    EXPECT_TRUE(first.opened);
+
+    Popup again;
+    onPopup(again);
+    iconMessage(WM_RBUTTONUP);
+    EXPECT_TRUE(again.opened);
+}
+
+TEST_F(Tray, WhereTheIconCanGoNowhereTheMainWindowComesBack) {
+    writeLines("emu.qlp", {"C:\\emu\\emu", "", ""});
+    for (const bool wex : {false, true}) {
+        notifyicons->calls.clear();
+        notifyicons->takes = false;
+        if (wex) {
+            startWith("-wex");
+            form1();
+        } else {
+            pick("emu").Show();
+            form1().Command8.press();
+        }
+        Form1& f = form1();
+        EXPECT_TRUE(f.Visible()) << wex;
+        EXPECT_FALSE(f.HiddenByCode()) << wex; // what lets a start-up with -wex show it
+        EXPECT_EQ(form4.peek(), nullptr) << wex;
+        EXPECT_EQ(messages(), (std::vector<std::uint32_t>{NIM_ADD})) << wex; // nothing to delete
+        flush();
+
+        // Tray mode ended cleanly: the next shrink goes as any other.
+        notifyicons->takes = true;
+        Form4& t = shrink();
+        EXPECT_EQ(form4.peek(), &t) << wex;
+        EXPECT_FALSE(f.Visible()) << wex;
+        EXPECT_EQ(captions(t.qlpselect), std::vector<std::string>{"emu"}) << wex;
+        EXPECT_EQ(messages(), (std::vector<std::uint32_t>{NIM_ADD, NIM_ADD})) << wex;
+        form4.unload();
+        form1.unload();
+        flush();
+    }
+}
+
+TEST_F(Tray, ShrinkingWithProgramsSkipsNoStep) {
+    writeLines("alpha.qlp", {"C:\\emu\\emu", "", ""});
+    writeLines("beta.qlp", {"C:\\emu\\emu", "", ""});
+    pick("alpha");
+    const SkippedSteps skipped;
+    Form4& t = shrink();
+    EXPECT_EQ(captions(t.qlpselect), (std::vector<std::string>{"alpha", "beta"}));
+    EXPECT_EQ(skipped.lines, std::vector<std::string>{});
+}
+
+TEST_F(Tray, APressOnTheIconReleasedElsewhereOpensNoMenu) {
+    bool area = true;
+    const auto shell = desktopNotifyIconShell([&area] { return area; });
+    const auto desktop = testsupport::notifyIconShell(shell);
+    shrink();
+    ASSERT_NE(areaIcon(), nullptr);
+    ToolkitIconWindow toolkits(areaIcon());
+    const auto tryOn = [](QWidget* icon, const char* where) {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            const QPoint far = icon->rect().bottomRight() + QPoint(300, 200);
+            Popup dragged, clicked;
+            QTest::mousePress(icon, button);
+            QTest::mouseRelease(icon, button, {}, far); // it holds the mouse, so the release comes to it
+            onPopup(dragged);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(dragged.opened) << where << button;
+
+            QTest::mousePress(icon, button);
+            QTest::mouseRelease(icon, button);
+            onPopup(clicked);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(clicked.opened) << where << button;
+        }
+    };
+    tryOn(&toolkits, "notification area");
+
+    area = false;
+    shell->watch();
+    flush();
+    ASSERT_NE(standIn(), nullptr);
+    tryOn(standIn(), "stand-in");
+}
+
+TEST_F(Tray, TheTipShowsMarkupAsWritten) {
+    const std::string line = "C:\\emu\\emu <b>BOLD</b>  &amp; x";
+    form1().Text3.setText(line);
+    {
+        const auto area = testsupport::notifyIconShell(desktopNotifyIconShell([] { return true; }));
+        shrink();
+        // Another program that draws the notification area gets the tip as the text it is.
+        ASSERT_NE(areaIcon(), nullptr);
+        EXPECT_EQ(areaIcon()->toolTip().toStdString(), line);
+        form4.unload();
+        flush();
+    }
+
+    const auto noArea = testsupport::notifyIconShell(desktopNotifyIconShell([] { return false; }));
+    shrink();
+    QWidget* window = standIn();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = window->rect().center();
+    QHelpEvent hover(QEvent::ToolTip, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window, &hover);
+    EXPECT_EQ(shownTip(), line);
+    QToolTip::hideText();
 }

@@ -46,11 +46,13 @@ Form4::Form4()
 void Form4::Load() {
     attempt([&] { Hide(); });
 
-    // Element 0 exists from the design, so its load fails and only its caption is set.
+    // Element 0 exists from the design and only takes the first caption.
     attempt([&] {
         const ListBox& programs = form1().List1;
         for (int k = 0; k < programs.ListCount(); ++k) {
-            attempt([&] { qlpselected.Load(k); });
+            attempt([&] {
+                if (!qlpselected.exists(k)) qlpselected.Load(k);
+            });
             attempt([&] { qlpselected(k).setCaption(programs.List(k)); });
         }
     });
@@ -75,7 +77,11 @@ void Form4::Load() {
         trayicon.szTip[tip.size()] = '\0';
     });
 
-    attempt([&] { Shell_NotifyIconA(NIM_ADD, trayicon); });
+    // With no icon anywhere the hidden main window could never be reached again.
+    const bool added = attempt([&] {
+        if (!Shell_NotifyIconA(NIM_ADD, trayicon)) throw Failure("the icon could not be added");
+    });
+    if (!added) leavetraymode();
 }
 
 void Form4::MouseMove(int, int, double x, double) {

@@ -31,6 +31,10 @@ public:
     void backtoorvalin_Click();
     void help_Click();
     void closer_Click();
+
+private:
+    // Shows the main window and unloads the tray form; the icon is gone already.
+    void leavetraymode();
 };
 
 // The tray form, loaded on first touch: form4() loads it, form4.peek() looks without loading.

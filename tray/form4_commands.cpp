@@ -32,6 +32,10 @@ void Form4::qlpselected_Click(int index) {
 
 void Form4::backtoorvalin_Click() {
     attempt([&] { Shell_NotifyIconA(NIM_DELETE, trayicon); });
+    leavetraymode();
+}
+
+void Form4::leavetraymode() {
     attempt([&] { form1().Show(); });
     Unload();
 }
