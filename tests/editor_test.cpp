@@ -6,8 +6,6 @@
 #include "tests/support.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
-#include <QString>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -20,11 +18,6 @@ using testsupport::writeFile;
 namespace {
 
 struct Ended {};
-
-std::vector<QString>* logged = nullptr;
-void record(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    if (QLatin1String(context.category) == QLatin1String("orvalin.failures")) logged->push_back(message);
-}
 
 } // namespace
 
@@ -129,23 +122,16 @@ TEST_F(Editor, WhyEachDesktopEditorDidNotStartIsLogged) {
     onlyEditor("");
     writeFile(host("bin/gedit"), "#!/bin/sh\n"); // may not be run
     std::filesystem::create_directories(host("bin/kate"));
-    std::vector<QString> lines;
-    logged = &lines;
-    QLoggingCategory::setFilterRules("orvalin.failures=true");
-    const QtMessageHandler before = qInstallMessageHandler(record);
-    const bool started = openInDesktopEditor(host("a.qlp"));
-    qInstallMessageHandler(before);
-    QLoggingCategory::setFilterRules("");
-    logged = nullptr;
-    EXPECT_FALSE(started);
+    const testsupport::SkippedSteps skipped;
+    EXPECT_FALSE(openInDesktopEditor(host("a.qlp")));
+    const std::vector<std::string>& lines = skipped.lines;
     const std::vector<std::string> editors = desktopEditors();
     ASSERT_EQ(lines.size(), editors.size());
     for (std::size_t i = 0; i < editors.size(); ++i) {
         const std::string why = editors[i] == "gedit"  ? "no permission"
                                 : editors[i] == "kate" ? "not a program"
                                                        : "not found";
-        EXPECT_TRUE(lines[i].endsWith(QString::fromStdString(editors[i] + ": " + why)))
-            << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].ends_with(editors[i] + ": " + why)) << lines[i];
     }
     EXPECT_TRUE(spawned.empty());
 }

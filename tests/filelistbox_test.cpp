@@ -3,7 +3,6 @@
 #include "tests/support.h"
 
 #include <QListView>
-#include <QLoggingCategory>
 #include <QTest>
 #include <filesystem>
 #include <string_view>
@@ -13,14 +12,6 @@ using namespace platform;
 
 class FileLists : public testsupport::DriveTest {};
 
-namespace {
-std::vector<QString>* failuresLogged = nullptr;
-void recordFailure(QtMsgType, const QMessageLogContext& context, const QString& message) {
-    if (std::string_view(context.category ? context.category : "") == "orvalin.failures")
-        failuresLogged->push_back(message);
-}
-} // namespace
-
 // A folder gone since it was listed shows as an empty list; why is logged for whoever asks.
 TEST_F(FileLists, AFolderThatCantBeListedShowsEmptyAndIsLogged) {
     testsupport::writeFile(host("gone/a.zip"), "");
@@ -29,19 +20,13 @@ TEST_F(FileLists, AFolderThatCantBeListedShowsEmptyAndIsLogged) {
     list.setPath("C:\\gone");
     ASSERT_EQ(list.ListCount(), 1);
     std::filesystem::remove_all(host("gone"));
-    std::vector<QString> logged;
-    failuresLogged = &logged;
-    QLoggingCategory::setFilterRules("orvalin.failures=true");
-    const QtMessageHandler old = qInstallMessageHandler(recordFailure);
+    const testsupport::SkippedSteps skipped;
     list.setPattern("*.zip");
-    const int count = list.ListCount();
-    qInstallMessageHandler(old);
-    QLoggingCategory::setFilterRules("");
-    failuresLogged = nullptr;
-    EXPECT_EQ(count, 0);
+    EXPECT_EQ(list.ListCount(), 0);
+    const std::vector<std::string>& logged = skipped.lines;
     ASSERT_EQ(logged.size(), 1u);
-    EXPECT_TRUE(logged[0].contains("path not found")) << logged[0].toStdString();
-    EXPECT_TRUE(logged[0].contains("controls.cpp")) << logged[0].toStdString();
+    EXPECT_NE(logged[0].find("path not found"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find("controls.cpp"), std::string::npos) << logged[0];
 }
 
 // A new pattern lists afresh with nothing selected, whether the list is on screen or not.

@@ -8,6 +8,8 @@
 #include "tray/form4.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QString>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -46,6 +48,29 @@ DiskRoom::~DiskRoom() {
     lim.rlim_cur = oldLimit_;
     ::setrlimit(RLIMIT_FSIZE, &lim);
     std::signal(SIGXFSZ, oldHandler_);
+}
+
+namespace {
+SkippedSteps* listening = nullptr;
+QtMessageHandler passedOn = nullptr;
+void recordSkipped(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category && std::string_view(context.category) == "orvalin.failures")
+        listening->lines.push_back(message.toStdString());
+    else
+        passedOn(type, context, message);
+}
+} // namespace
+
+SkippedSteps::SkippedSteps() {
+    listening = this;
+    QLoggingCategory::setFilterRules("orvalin.failures=true");
+    passedOn = qInstallMessageHandler(recordSkipped);
+}
+
+SkippedSteps::~SkippedSteps() {
+    qInstallMessageHandler(passedOn);
+    QLoggingCategory::setFilterRules("");
+    listening = nullptr;
 }
 
 namespace {

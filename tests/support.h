@@ -68,6 +68,17 @@ ScopedSeam formsFace(const std::string& fontFile);
 // Not a seam, but as much the whole process's: an environment variable, unset when nullopt.
 ScopedSeam environment(const std::string& name, std::optional<std::string> value);
 
+// The steps attempt skipped, each as its orvalin.failures log line, while it lives; other log
+// lines go on to where they went before.
+class SkippedSteps {
+public:
+    SkippedSteps();
+    ~SkippedSteps();
+    SkippedSteps(const SkippedSteps&) = delete;
+    SkippedSteps& operator=(const SkippedSteps&) = delete;
+    std::vector<std::string> lines;
+};
+
 // Keeps the records Shell_NotifyIconA was given, in order, and takes every one unless told to
 // refuse them all, as a shell does that can put an icon nowhere.
 struct RecordingNotifyIcons : platform::NotifyIconShell {

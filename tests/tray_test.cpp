@@ -13,7 +13,6 @@
 #include <QEventLoop>
 #include <QHelpEvent>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSystemTrayIcon>
@@ -123,34 +122,6 @@ std::string shownTip() {
     }
     return {};
 }
-
-// The steps skipped under orvalin.failures while it lives, each as its log line.
-class SkippedSteps {
-public:
-    SkippedSteps() {
-        now = this;
-        QLoggingCategory::setFilterRules("orvalin.failures=true");
-        passedOn_ = qInstallMessageHandler(record);
-    }
-    ~SkippedSteps() {
-        qInstallMessageHandler(passedOn_);
-        QLoggingCategory::setFilterRules("");
-        now = nullptr;
-    }
-    SkippedSteps(const SkippedSteps&) = delete;
-    SkippedSteps& operator=(const SkippedSteps&) = delete;
-    std::vector<std::string> lines;
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-        if (context.category && std::string_view(context.category) == "orvalin.failures")
-            now->lines.push_back(message.toStdString());
-        else
-            now->passedOn_(type, context, message);
-    }
-    static inline SkippedSteps* now = nullptr;
-    QtMessageHandler passedOn_;
-};
 
 // What the toolkit's own icon in a notification area is: a window of the application that
 // reports a click as the button goes down; the release comes to it later.
@@ -798,7 +769,7 @@ TEST_F(Tray, ShrinkingWithProgramsSkipsNoStep) {
     writeLines("alpha.qlp", {"C:\\emu\\emu", "", ""});
     writeLines("beta.qlp", {"C:\\emu\\emu", "", ""});
     pick("alpha");
-    const SkippedSteps skipped;
+    const testsupport::SkippedSteps skipped;
     Form4& t = shrink();
     EXPECT_EQ(captions(t.qlpselect), (std::vector<std::string>{"alpha", "beta"}));
     EXPECT_EQ(skipped.lines, std::vector<std::string>{});
