@@ -2,6 +2,7 @@
 
 #include "platform/failure.h"
 #include "platform/hosterror.h"
+#include "platform/hostfile.h"
 #include "platform/pathlookup.h"
 #include "platform/text.h"
 #include "platform/wildcards.h"
@@ -20,11 +21,6 @@ namespace {
 bool isRegularFile(const std::string& host) {
     struct stat st;
     return ::stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool isFolder(const std::string& host) {
-    struct stat st;
-    return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 std::string hostOf(const PathLookup::Result& r) {
@@ -64,7 +60,7 @@ std::string toHost(const DosPath& path) { return hostOf(PathLookup().resolve(pat
 
 bool folderExists(std::string_view path) {
     try {
-        return isFolder(toHost(path));
+        return isHostFolder(toHost(path));
     } catch (const Failure&) {
         return false;
     }

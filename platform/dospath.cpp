@@ -2,13 +2,13 @@
 
 #include "platform/dosfs.h"
 #include "platform/failure.h"
+#include "platform/hostfile.h"
 #include "platform/text.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::fs {
@@ -69,11 +69,6 @@ const DriveState& driveOf(char drive) {
     auto it = fs.drives.find(upper(drive));
     if (it == fs.drives.end()) throw Failure("device unavailable");
     return it->second;
-}
-
-bool isFolder(const std::string& host) {
-    struct stat st;
-    return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Makes the drive that holds a host folder current, at that folder; false when no drive's DOS
@@ -169,7 +164,7 @@ void chDrive(std::string_view text) {
 void chDir(std::string_view path) {
     const DosPath p = readPath(path);
     const std::string host = toHost(p);
-    if (!isFolder(host)) throw Failure("path not found");
+    if (!isHostFolder(host)) throw Failure("path not found");
     FileSystem& fs = state();
     if (p.drive == fs.current && ::chdir(host.c_str()) != 0) throw Failure("path not found");
     fs.drives[p.drive].current = p.levels();

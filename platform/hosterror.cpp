@@ -1,7 +1,8 @@
 #include "platform/hosterror.h"
 
+#include "platform/hostfile.h"
+
 #include <cerrno>
-#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -30,11 +31,6 @@ const char* sharedKind(int error) {
     }
 }
 
-bool isFolder(const std::string& host) {
-    struct stat st;
-    return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 } // namespace
 
 const char* openFileError(const std::string& host, int error) {
@@ -43,7 +39,7 @@ const char* openFileError(const std::string& host, int error) {
         const std::string folder = slash == std::string::npos ? "."
                                    : slash == 0               ? "/"
                                                               : host.substr(0, slash);
-        return isFolder(folder) ? "file not found" : "path not found";
+        return isHostFolder(folder) ? "file not found" : "path not found";
     }
     const char* kind = sharedKind(error);
     return kind ? kind : "path/file access error";

@@ -31,4 +31,9 @@ int openOrdinaryFile(const std::string& host, int flags) {
     return fd;
 }
 
+bool isHostFolder(const std::string& host) {
+    struct stat st;
+    return ::stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 } // namespace platform

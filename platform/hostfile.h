@@ -1,6 +1,7 @@
 #pragma once
 // Opening host files that must be ordinary files: a pipe, a device or a folder under the name
-// a user or a .qlp file gave would block, read without end or mean something else.
+// a user or a .qlp file gave would block, read without end or mean something else. And telling a
+// host folder by what it is.
 #include <string>
 
 namespace platform {
@@ -10,5 +11,8 @@ namespace platform {
 // errno says why: the open's own error, or EISDIR for a folder and EINVAL for anything else that
 // is no ordinary file.
 int openOrdinaryFile(const std::string& host, int flags);
+
+// Whether a host path names a folder (through a symbolic link too).
+bool isHostFolder(const std::string& host);
 
 } // namespace platform

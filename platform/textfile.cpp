@@ -138,7 +138,7 @@ TextWriter::TextWriter(std::string_view dosPath, Mode mode) {
     const std::string host = fs::toHost(dosPath);
     if (mode == Mode::Append) {
         fd_ = openOrdinaryFile(host, O_WRONLY | O_APPEND);
-        if (fd_ < 0) throw Failure("path/file access error");
+        if (fd_ < 0) throw Failure(openFileError(host, errno));
         struct stat st;
         start_ = ::fstat(fd_, &st) == 0 ? st.st_size : 0;
         return;

@@ -77,15 +77,6 @@ protected:
         writeFile(host(rel), "#!/bin/sh\n");
         ::chmod(host(rel).c_str(), 0755);
     }
-    // The reason a line did not start, or nothing when it started.
-    std::optional<process::StartFailure> notstarted(const std::string& line) {
-        try {
-            process::shell(line, process::NormalFocus);
-        } catch (const process::StartFailure& failure) {
-            return failure;
-        }
-        return std::nullopt;
-    }
 };
 
 TEST_F(Processes, SplitsLikeWindows) {
@@ -179,7 +170,7 @@ TEST_F(Processes, SaysWhyAProgramDidNotStart) {
         {"C:\\games\\locked.exe", NotStarted::NoPermission, "C:\\games\\locked.exe"},
     };
     for (const auto& c : cases) {
-        const std::optional<process::StartFailure> failure = notstarted(c.line);
+        const std::optional<process::StartFailure> failure = launchline(c.line);
         ASSERT_TRUE(failure) << c.line;
         EXPECT_EQ(failure->reason, c.why) << c.line;
         EXPECT_EQ(failure->program, c.program) << c.line;
@@ -189,7 +180,7 @@ TEST_F(Processes, SaysWhyAProgramDidNotStart) {
     // The first program of the name wins over things of that name that are none.
     executable("games/emu.exe");
     writeFile(host("games/emu/x"), "");
-    EXPECT_FALSE(notstarted("C:\\games\\emu.exe"));
+    EXPECT_FALSE(launchline("C:\\games\\emu.exe"));
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned[0].program, host("games/emu.exe"));
 }
@@ -223,7 +214,7 @@ TEST_F(Processes, AProgramInAFolderThatMayNotBeEnteredLacksPermission) {
     };
     for (const auto& c : cases) {
         spawned.clear();
-        const std::optional<process::StartFailure> failure = notstarted(c.line);
+        const std::optional<process::StartFailure> failure = launchline(c.line);
         if (!c.why) {
             EXPECT_FALSE(failure) << c.line << ": " << failure->what();
             EXPECT_EQ(spawned.size(), 1u) << c.line;
@@ -232,7 +223,7 @@ TEST_F(Processes, AProgramInAFolderThatMayNotBeEnteredLacksPermission) {
         ASSERT_TRUE(failure) << c.line;
         EXPECT_EQ(failure->reason, *c.why) << c.line;
     }
-    const std::optional<process::StartFailure> failure = notstarted("C:\\shut\\emu -x");
+    const std::optional<process::StartFailure> failure = launchline("C:\\shut\\emu -x");
     ASSERT_TRUE(failure);
     tellnotstarted(*failure);
     EXPECT_EQ(messages,
@@ -362,7 +353,7 @@ TEST_F(Processes, LaunchedBareNamesComeFromTheCurrentFolderThenPath) {
     for (const auto& c : cases) {
         ::setenv("PATH", c.path.c_str(), 1);
         spawned.clear();
-        const std::optional<process::StartFailure> failure = notstarted(c.line);
+        const std::optional<process::StartFailure> failure = launchline(c.line);
         if (c.program.empty()) {
             ASSERT_TRUE(failure) << c.line;
             EXPECT_EQ(failure->reason, process::NotStarted::NotFound) << c.line;
@@ -382,7 +373,7 @@ TEST_F(Processes, TheSystemsOwnRefusalsAreNotPrograms) {
         ::chmod(host(name).c_str(), 0755);
     const auto real = testsupport::spawner({});
     for (const char* line : {"C:\\garbage -x", "C:\\orphan.sh"}) {
-        const std::optional<process::StartFailure> failure = notstarted(line);
+        const std::optional<process::StartFailure> failure = launchline(line);
         ASSERT_TRUE(failure) << line;
         EXPECT_EQ(failure->reason, process::NotStarted::NotAProgram) << line << ": " << failure->what();
         EXPECT_EQ(failure->program, std::string(line).substr(0, std::string(line).find(' '))) << line;

@@ -115,7 +115,12 @@ TEST_F(TextFiles, OpeningFailsForMissingFilesAndFolders) {
     EXPECT_THROW(TextReader("pipe.qlp"), Failure);
     EXPECT_THROW(TextWriter("C:\\nofolder\\x.qlp", TextWriter::Mode::Output), Failure);
     // An append makes no file: one that is missing would get lines without what comes before them.
-    EXPECT_THROW(TextWriter("missing.qlp", TextWriter::Mode::Append), Failure);
+    try {
+        TextWriter("missing.qlp", TextWriter::Mode::Append);
+        ADD_FAILURE() << "an append opened a missing file";
+    } catch (const Failure& f) {
+        EXPECT_STREQ(f.what(), "file not found");
+    }
     EXPECT_FALSE(std::filesystem::exists(host("missing.qlp")));
 }
 
